@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/motion/routine.h"
+
+/// Sums of frame times miss their mark by a rounding error; without this slack a wait of a whole
+/// number of frames would often take one more.
+inline constexpr double TIME_SLACK = 1e-4;
+
+/// Keeps the routines and delayed calls that are waiting.
+class Scheduler {
+public:
+    void After(float seconds, Continuation continuation, std::string name = "");
+    void AtEndOfFrame(Continuation continuation);
+    void Cancel(const Tracked& owner, std::string_view name);
+
+    void BeginFrame(double gameSeconds);
+    /// Runs what is due, in the order in which it began to wait.
+    void RunDue();
+    void RunEndOfFrame();
+    void Clear();
+
+private:
+    struct Wait {
+        Continuation continuation;
+        double dueTime;
+        std::uint64_t beganInFrame;
+        std::string name;
+    };
+
+    std::vector<Wait> waits;
+    std::vector<Continuation> endOfFrame;
+    double time = 0;
+    std::uint64_t frame = 0;
+};
