@@ -42,6 +42,13 @@ void Increment(const std::string& key) {
     Store().SetInt(key, SaturatingAdd(ReadCount(key), 1));
 }
 
+float ReadAmount(const std::string& key, float highest) {
+    const float value = TryRead(key, 0.0F).value_or(0.0F);
+    if (value >= 0 && value <= highest) return value;
+    ReportDamage(key);
+    return 0;
+}
+
 bool ReadFlag(const std::string& key) {
     return ReadInt(key, 0, {0, 1}) == 1;
 }

@@ -39,6 +39,9 @@ int ReadCount(const std::string& key);
 /// Adds 1 to a count, which stops at the top of its range.
 void Increment(const std::string& key);
 
+/// A float from 0 to `highest`, and 0 by default.
+float ReadAmount(const std::string& key, float highest);
+
 /// True for 1.
 bool ReadFlag(const std::string& key);
 void WriteFlag(const std::string& key, bool value);
