@@ -6,15 +6,12 @@
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "shell/core/scene_controller.h"
 
 namespace {
 
-constexpr const char* LOADING_SCENE = "LoadingScene";
-constexpr const char* INDEX_SCENE = "GameIndex";
-
-struct Destination {
-    std::string scene;
-};
+using SceneController::INDEX_SCENE;
+using SceneController::LOADING_SCENE;
 
 void BuildBareScene(Canvas& canvas) {
     canvas.Add<Image>(FullScreen("Ground"), "", Rgba::FromHex(0x262A58));
@@ -23,7 +20,7 @@ void BuildBareScene(Canvas& canvas) {
 
 void BuildBareLoadingScene(Canvas& canvas) {
     BuildBareScene(canvas);
-    const std::string target = AppState<Destination>().scene;
+    const std::string target = SceneController::TARGET_SCENE();
     canvas.CallAfter(target.empty() ? 1.5F : 0,
                      [target] { Engine::Current().LoadSceneAsync(target.empty() ? INDEX_SCENE : target); });
 }
@@ -62,7 +59,7 @@ void OpenFirstScene(Engine& engine, const std::string& target) {
         const SceneEntry* scene = FindScene(target);
         Require(scene != nullptr, "the app was started into an unknown scene");
         if (scene->restoreFlag) scene->restoreFlag() = true;
-        AppState<Destination>().scene = target;
+        SceneController::TARGET_SCENE() = target;
     }
     engine.LoadSceneAsync(LOADING_SCENE);
 }
