@@ -11,7 +11,9 @@ struct Rgba {
 
     /// From 0xRRGGBB; higher bits are ignored.
     static constexpr Rgba FromHex(std::uint32_t rgb, float alpha = 1) {
-        const auto channel = [rgb](unsigned shift) { return static_cast<float>((rgb >> shift) & 0xFFU) / 255; };
+        const auto channel = [rgb](unsigned shift) {
+            return static_cast<float>((rgb >> shift) & 0xFFU) / 255;
+        };
         return {channel(16), channel(8), channel(0), alpha};
     }
 

@@ -18,22 +18,22 @@ public:
     void AtEndOfFrame(Continuation continuation);
     void Cancel(const Tracked& owner, std::string_view name);
 
-    void BeginFrame(double gameSeconds);
-    /// Runs what is due, in the order in which it began to wait.
-    void RunDue();
+    void BeginFrame() { ++frame; }
+    /// Counts the frame's time off every wait begun in an earlier frame, and runs what is due in
+    /// the order in which it began to wait.
+    void RunDue(double gameSeconds);
     void RunEndOfFrame();
     void Clear();
 
 private:
     struct Wait {
         Continuation continuation;
-        double dueTime;
+        double secondsLeft;
         std::uint64_t beganInFrame;
         std::string name;
     };
 
     std::vector<Wait> waits;
     std::vector<Continuation> endOfFrame;
-    double time = 0;
     std::uint64_t frame = 0;
 };

@@ -17,7 +17,8 @@ public:
     void Fell();
     Node& Root() const { return *root; }
 
-    void RunFirstFrameHooks();
+    /// Starts the new nodes at and below `scope`, and those that their hooks make.
+    void RunFirstFrameHooks(const Node& scope);
     /// Updates the nodes at and below `scope`, in the order in which they asked for it.
     void RunUpdates(const Node& scope);
     void RunDeferredDestructions();
