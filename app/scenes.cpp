@@ -38,7 +38,8 @@ constexpr std::array SCENES{
 };
 
 const SceneEntry* FindScene(const std::string& name) {
-    const auto* found = std::ranges::find_if(SCENES, [&](const SceneEntry& scene) { return scene.name == name; });
+    const auto* found =
+        std::ranges::find_if(SCENES, [&](const SceneEntry& scene) { return scene.name == name; });
     return found == SCENES.end() ? nullptr : found;
 }
 

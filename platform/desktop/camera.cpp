@@ -17,8 +17,8 @@ Bitmap Camera::Capture(Engine& engine) {
     display.Update(engine, pixels);
 
     Bitmap picture = BlankBitmap(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-    const auto target = Own(SDL_CreateTexture(renderer.Sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                              picture.width, picture.height),
+    const auto target = Own(SDL_CreateTexture(renderer.Sdl(), SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, picture.width, picture.height),
                             "cannot make a picture of this size");
     if (SDL_SetRenderTarget(renderer.Sdl(), target.get()) != 0) ThrowSdlError("cannot draw the picture");
     renderer.Draw(display.List(), {0, 0, picture.width, picture.height});

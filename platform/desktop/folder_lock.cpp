@@ -21,7 +21,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     if (reason == EWOULDBLOCK) {
         throw DesktopError(fmt::format("another copy is already running on the data in {}", folder.string()));
     }
-    throw DesktopError(fmt::format("cannot use the data folder {} ({})", folder.string(), std::strerror(reason)));
+    throw DesktopError(
+        fmt::format("cannot use the data folder {} ({})", folder.string(), std::strerror(reason)));
 }
 
 FolderLock::~FolderLock() {

@@ -4,7 +4,8 @@
 #include <cmath>
 
 SDL_Rect Letterbox(Vec2 screen, SDL_Point room) {
-    const float scale = std::min(static_cast<float>(room.x) / screen.x, static_cast<float>(room.y) / screen.y);
+    const float scale =
+        std::min(static_cast<float>(room.x) / screen.x, static_cast<float>(room.y) / screen.y);
     const int width = std::max(1, static_cast<int>(std::lround(screen.x * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(screen.y * scale)));
     return {(room.x - width) / 2, (room.y - height) / 2, width, height};

@@ -51,7 +51,8 @@ Mix_Chunk* MixerAudio::Clip(const std::string& path) {
     const auto [entry, isNew] = clips.try_emplace(path);
     if (isNew) {
         const std::string file = resources.Read(path + ".wav").value_or("");
-        entry->second.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+        entry->second.reset(
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
         if (!entry->second) LogError(fmt::format("Cannot read the sound {}", path));
     }
     return entry->second.get();

@@ -20,9 +20,9 @@ void Renderer::ResetPages(int pageSize) {
 
 void Renderer::Upload(int page, int x, int y, const Bitmap& bitmap) {
     if (std::cmp_equal(page, pages.size())) {
-        pages.push_back(
-            Own(SDL_CreateTexture(Sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSide, pageSide),
-                "cannot make a texture"));
+        pages.push_back(Own(
+            SDL_CreateTexture(Sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSide, pageSide),
+            "cannot make a texture"));
         SDL_SetTextureBlendMode(Page(page), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(Page(page), SDL_ScaleModeLinear);
     }

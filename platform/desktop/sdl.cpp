@@ -35,7 +35,8 @@ SdlVideo::~SdlVideo() {
 
 SdlPointer<SDL_Window> MakeWindow(const char* title, int width, int height, Uint32 flags) {
     const auto create = [&](Uint32 allFlags) {
-        return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, allFlags);
+        return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                allFlags);
     };
     // Asking for OpenGL at once saves the renderer from making the window a second time.
     SDL_Window* window = create(flags | SDL_WINDOW_OPENGL);

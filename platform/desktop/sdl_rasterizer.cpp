@@ -33,7 +33,8 @@ std::optional<std::string> Stretched(std::string document, int width, int height
     const std::size_t rootEnd = document.find('>', rootStart);
     if (rootEnd == std::string::npos) return std::nullopt;
 
-    std::string attributes = fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", width, height);
+    std::string attributes =
+        fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", width, height);
     if (document.find("viewBox", rootStart) > rootEnd) {
         const auto natural = LoadSvg(document);
         if (!natural) return std::nullopt;

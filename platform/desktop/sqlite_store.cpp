@@ -48,7 +48,8 @@ int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
 }
 
 int BindValue(sqlite3_stmt* statement, int index, const StoredValue& value) {
-    if (const auto* whole = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *whole);
+    if (const auto* whole = std::get_if<std::int64_t>(&value))
+        return sqlite3_bind_int64(statement, index, *whole);
     if (const auto* real = std::get_if<float>(&value)) return sqlite3_bind_double(statement, index, *real);
     return BindText(statement, index, std::get<std::string>(value));
 }
@@ -67,8 +68,9 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, LogSink& log)
     : lock(folder), file(folder / FILE_NAME) {
     int result = Open();
     if (IsUnreadable(result) && std::filesystem::exists(file)) {
-        log.Write(LogLevel::ERROR, fmt::format("The saved data cannot be read ({}). It is kept as {}; starting fresh.",
-                                               sqlite3_errstr(result), SetAside().string()));
+        log.Write(LogLevel::ERROR,
+                  fmt::format("The saved data cannot be read ({}). It is kept as {}; starting fresh.",
+                              sqlite3_errstr(result), SetAside().string()));
         result = Open();
     }
     if (result != SQLITE_OK) {
@@ -82,7 +84,8 @@ int SqliteStore::Open() {
     database.reset(connection);
     if (result == SQLITE_OK) result = Execute(SET_UP);
     if (result == SQLITE_OK) result = CheckIntegrity();
-    if (result == SQLITE_OK) result = Prepare("REPLACE INTO store (key, value) VALUES (?, ?)", writeStatement);
+    if (result == SQLITE_OK)
+        result = Prepare("REPLACE INTO store (key, value) VALUES (?, ?)", writeStatement);
     return result;
 }
 

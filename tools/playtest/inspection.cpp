@@ -106,7 +106,8 @@ std::string TreeAsJson(const Node& node) {
     const Vec2 position = node.WorldPosition();
     std::string json = fmt::format(R"({{"name":{},"x":{},"y":{})", JsonText(node.Name()),
                                    JsonCoordinate(position.x), JsonCoordinate(position.y));
-    if (const auto* label = dynamic_cast<const Label*>(&node)) json += R"(,"text":)" + JsonText(label->Text());
+    if (const auto* label = dynamic_cast<const Label*>(&node))
+        json += R"(,"text":)" + JsonText(label->Text());
     json += R"(,"children":[)";
     for (int index = 0; index < node.ChildCount(); ++index) {
         if (!node.ChildAt(index).IsActive()) continue;

@@ -9,7 +9,8 @@ constexpr int LONGEST_SIDE = 8192;
 
 float ParseSide(std::string_view word) {
     const int side = ParseNumber<int>(word);
-    if (side < SHORTEST_SIDE || side > LONGEST_SIDE) throw PlaytestError("no screen has a side of that length");
+    if (side < SHORTEST_SIDE || side > LONGEST_SIDE)
+        throw PlaytestError("no screen has a side of that length");
     return static_cast<float>(side);
 }
 

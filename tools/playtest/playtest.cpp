@@ -89,13 +89,15 @@ void Playtest::RunFrames(int count) {
 }
 
 void Playtest::Wait(double seconds) {
-    if (!(seconds >= 0 && seconds <= LONGEST_WAIT_SECONDS)) throw PlaytestError("a wait lasts from 0 s to a day");
+    if (!(seconds >= 0 && seconds <= LONGEST_WAIT_SECONDS))
+        throw PlaytestError("a wait lasts from 0 s to a day");
     RunFrames(static_cast<int>(std::lround(seconds / Engine::FRAME_SECONDS)));
 }
 
 void Playtest::AdvanceClock(double seconds) {
     const double elapsed = std::chrono::duration<double>(clock.Now() - ManualClock::DEFAULT_START).count();
-    if (!(std::abs(elapsed + seconds) <= FARTHEST_CLOCK_SECONDS)) throw PlaytestError("the clock cannot go so far");
+    if (!(std::abs(elapsed + seconds) <= FARTHEST_CLOCK_SECONDS))
+        throw PlaytestError("the clock cannot go so far");
     clock.Advance(seconds);
 }
 
@@ -133,7 +135,8 @@ void Playtest::Wheel(Vec2 position, float notches) {
 }
 
 void Playtest::Press(const Node& node) {
-    if (const auto reason = WhyUnreachable(GetEngine(), node)) throw PlaytestError(node.Name() + " is " + *reason);
+    if (const auto reason = WhyUnreachable(GetEngine(), node))
+        throw PlaytestError(node.Name() + " is " + *reason);
     Tap(WorldCentre(node));
 }
 
