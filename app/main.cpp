@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/app.h"
+#include "app/leaderboards.h"
 #include "engine/host/clock.h"
 #include "engine/host/log.h"
 #include "engine/host/random.h"
@@ -12,6 +13,8 @@
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/quit_signals.h"
 #include "platform/desktop/sqlite_store.h"
+#include "platform/desktop/stand_ins/desktop_phone.h"
+#include "platform/desktop/system_links.h"
 #include "platform/desktop/window.h"
 
 namespace {
@@ -28,8 +31,9 @@ void Run() {
     MixerAudio audio(resources);
     const SystemClock clock;
     Random random(std::random_device{}());
+    DesktopPhone phone(AdMode::SHOW, SystemLinks(), LeaderboardTitles());
 
-    App app({clock, random, store, resources, audio, log, SCREEN});
+    App app({clock, random, store, resources, audio, log, SCREEN}, phone.Parts());
     RunInRealTime(app.GetEngine(), window, signals);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "app/leaderboards.h"
 #include "app/scenes.h"
 #include "platform/desktop/camera.h"
 #include "platform/desktop/folders.h"
@@ -10,6 +11,8 @@
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/quit_signals.h"
 #include "platform/desktop/sqlite_store.h"
+#include "platform/desktop/stand_ins/desktop_phone.h"
+#include "platform/desktop/system_links.h"
 #include "platform/desktop/window.h"
 #include "tools/playtest/inspection.h"
 
@@ -34,6 +37,7 @@ Playtest::Playtest(const PlaytestOptions& options)
     if (options.window) {
         window = std::make_unique<Window>(resources, screenPixels);
         recorder.speaker = std::make_unique<MixerAudio>(resources);
+        recorder.systemLinks = SystemLinks();
     }
 }
 
@@ -46,8 +50,9 @@ Playtest::~Playtest() {
 void Playtest::Launch(const std::string& scene) {
     if (!scene.empty() && !IsSceneName(scene)) throw PlaytestError("no such scene: " + scene);
     Stop();
+    phone = std::make_unique<DesktopPhone>(adMode, recorder.Links(), LeaderboardTitles());
     app = std::make_unique<App>(EngineHost{clock, random, store, resources, recorder, recorder, screenPixels},
-                                scene);
+                                phone->Parts(), scene);
     RunFrames(1);
     for (int frames = 0; !scene.empty() && Scene() != scene; ++frames) {
         if (frames == MOST_LOADING_FRAMES) throw PlaytestError("the scene did not open: " + scene);

@@ -11,12 +11,14 @@
 #include "engine/host/key_value_store.h"
 #include "engine/host/random.h"
 #include "engine/host/resources.h"
+#include "platform/desktop/stand_ins/ad_mode.h"
 #include "tools/playtest/options.h"
 #include "tools/playtest/playtest_error.h"
 #include "tools/playtest/recorder.h"
 
 class App;
 class Camera;
+class DesktopPhone;
 class Window;
 
 /// Drives the real app on a virtual clock, at full speed. The same seed and steps give the same run.
@@ -41,6 +43,8 @@ public:
     bool IsRunning() const { return app != nullptr; }
     /// For the launches from now on.
     void SetScreen(Vec2 pixels) { screenPixels = pixels; }
+    /// For the launches from now on; `AdMode::NONE` at first.
+    void SetAds(AdMode mode) { adMode = mode; }
 
     // Each of these takes one frame.
     void Back();
@@ -107,7 +111,7 @@ public:
     KeyValueStore& GetStore() { return store; }
     Random& GetRandom() { return random; }
     const Clock& GetClock() const { return clock; }
-    /// The sounds and log lines of all launches so far.
+    /// The sounds, log lines and links of all launches so far.
     Recorder& Recorded() { return recorder; }
 
 private:
@@ -115,6 +119,7 @@ private:
 
     Resources resources;
     Vec2 screenPixels;
+    AdMode adMode = AdMode::NONE;
     ManualClock clock;
     Random random;
     Recorder recorder;
@@ -122,5 +127,6 @@ private:
     KeyValueStore store;
     std::unique_ptr<Window> window;
     std::unique_ptr<Camera> camera;
+    std::unique_ptr<DesktopPhone> phone;
     std::unique_ptr<App> app;
 };

@@ -89,6 +89,19 @@ std::string Tree(Playtest& playtest, Words& words) {
     return playtest.Tree(words.Rest());
 }
 
+AdMode ParseAdMode(const std::string& word) {
+    if (word == "none") return AdMode::NONE;
+    if (word == "reward") return AdMode::REWARD;
+    if (word == "skip") return AdMode::SKIP;
+    if (word == "show") return AdMode::SHOW;
+    throw PlaytestError("an advert mode is none, reward, skip or show");
+}
+
+std::string Ads(Playtest& playtest, Words& words) {
+    playtest.SetAds(ParseAdMode(words.LastText()));
+    return {};
+}
+
 std::string Shot(Playtest& playtest, Words& words) {
     playtest.Shot(words.LastText());
     return {};
@@ -119,6 +132,7 @@ constexpr auto COMMANDS = std::to_array<Command>({
     {"back", Plain<&Playtest::Back>},
     {"background", Plain<&Playtest::Background>},
     {"foreground", Plain<&Playtest::Foreground>},
+    {"ads", Ads},
     {"shot", Shot},
     {"play", Plain<&Playtest::Play>},
 });
