@@ -4,8 +4,7 @@
 
 #include "legacy/brick/levels/base64.h"
 #include "legacy/brick/levels/level_error.h"
-#include "legacy/brick/levels/whole_file.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -14,11 +13,11 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 std::string RunFilter(const std::string& command, const std::string& input) {
-    const TempFolder folder;
+    const ScratchFolder folder;
     folder.Write("in", input);
-    const std::string line = "cd '" + folder.Path().string() + "' && (" + command + ") < in > out";
-    EXPECT_EQ(std::system(line.c_str()), 0) << line;
-    return ReadWholeFile(folder.Path() / "out");
+    const ScratchFolder::Outcome outcome = folder.Run(command + " < in");
+    EXPECT_EQ(outcome.status, 0) << command;
+    return outcome.output;
 }
 
 TEST(CompressedText, AgreesWithTheBase64AndGzipPrograms) {

@@ -5,11 +5,10 @@
 #include <sys/resource.h>
 
 #include "legacy/brick/levels/compressed_text.h"
-#include "legacy/brick/levels/whole_file.h"
 #include "legacy/brick/model/board_config.h"
 #include "shell/core/user_data.h"
 #include "tests/support/engine_fixture.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/brick_levels/brick_generator.h"
 
 namespace {
@@ -42,9 +41,9 @@ class LevelUtilsTest : public EngineFixture {
 protected:
     LevelUtilsTest() { SetDataFolder(folder.Path()); }
 
-    std::string FirstFile() const { return ReadWholeFile(folder.Path() / "ImageConfig0.bytes"); }
+    std::string FirstFile() const { return folder.Read("ImageConfig0.bytes"); }
 
-    TempFolder folder;
+    ScratchFolder folder;
 };
 
 TEST(LevelText, IsParsedWholeOrNotAtAll) {
@@ -86,8 +85,7 @@ TEST_F(LevelUtilsTest, SavingKeepsTheOtherLevelsOfTheFile) {
     EXPECT_EQ(GetLevelInfo(1).ballCount, 10);
     EXPECT_EQ(GetLevelInfo(30).ballCount, 2);
     EXPECT_THAT([] { GetLevelInfo(2); }, ThrowsMessage<LevelError>(HasSubstr("Level2")));
-    EXPECT_EQ(ReadWholeFile(folder.Path() / "ImageConfig1.bytes"),
-              "[Level31]\nContent=" + CompressText("31;3;") + "\n");
+    EXPECT_EQ(folder.Read("ImageConfig1.bytes"), "[Level31]\nContent=" + CompressText("31;3;") + "\n");
 }
 
 TEST_F(LevelUtilsTest, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {

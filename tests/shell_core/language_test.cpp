@@ -1,7 +1,7 @@
 #include "shell/core/language_change_listner.h"
 #include "shell/core/language_manager.h"
 #include "tests/support/engine_fixture.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ protected:
         return LanguageManager::Instance().GetLocaleString(key);
     }
 
-    TempFolder folder;
+    ScratchFolder folder;
 };
 
 TEST_F(LanguageTest, WhatALanguageLacksComesFromEnglish) {
