@@ -1,13 +1,10 @@
 #include "legacy/brick/levels/level_utils.h"
 
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include "legacy/brick/levels/compressed_text.h"
 #include "legacy/brick/model/board_config.h"
 #include "shell/core/user_data.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/brick_levels/brick_generator.h"
 
@@ -18,24 +15,6 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-/// Makes writes fail part of the way, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &oldLimit);
-        const rlimit limit{bytes, oldLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &oldLimit);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    void (*oldHandler)(int);
-    rlimit oldLimit{};
-};
 
 class LevelUtilsTest : public EngineFixture {
 protected:
@@ -93,7 +72,7 @@ TEST_F(LevelUtilsTest, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     const std::string before = FirstFile();
     bool reported = false;
     try {
-        const FileSizeLimit limit(10);
+        const FullDisk fullDisk(10);
         SaveLevelInfo(2, "2;20;");
     } catch (const LevelError&) {
         reported = true;
