@@ -1,0 +1,59 @@
+#include "app/scenes.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/engine.h"
+#include "shell/core/scene_controller.h"
+#include "shell/scenes/game_index.h"
+#include "shell/scenes/loading_scene.h"
+
+namespace {
+
+using SceneController::INDEX_SCENE;
+using SceneController::LOADING_SCENE;
+
+template <class Controller>
+void Build(Canvas& canvas) {
+    canvas.Add<Controller>();
+}
+
+struct SceneEntry {
+    const char* name;
+    void (*build)(Canvas&);
+    /// Null for a scene without a saved game to continue.
+    bool& (*restoreFlag)() = nullptr;
+};
+
+constexpr std::array SCENES{
+    SceneEntry{LOADING_SCENE, Build<LoadingScene>},
+    SceneEntry{INDEX_SCENE, Build<GameIndex>},
+};
+
+const SceneEntry* FindScene(const std::string& name) {
+    const auto* found =
+        std::ranges::find_if(SCENES, [&](const SceneEntry& scene) { return scene.name == name; });
+    return found == SCENES.end() ? nullptr : found;
+}
+
+}  // namespace
+
+bool IsSceneName(const std::string& name) {
+    return FindScene(name) != nullptr;
+}
+
+void RegisterScenes(Engine& engine) {
+    for (const SceneEntry& scene : SCENES) {
+        engine.RegisterScene(scene.name, scene.build);
+    }
+}
+
+void OpenFirstScene(Engine& engine, const std::string& target) {
+    if (!target.empty() && target != LOADING_SCENE) {
+        const SceneEntry* scene = FindScene(target);
+        Require(scene != nullptr, "the app was started into an unknown scene");
+        if (scene->restoreFlag) scene->restoreFlag() = true;
+        SceneController::TARGET_SCENE() = target;
+    }
+    engine.LoadSceneAsync(LOADING_SCENE);
+}
