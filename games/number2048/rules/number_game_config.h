@@ -4,11 +4,7 @@
 struct NumberGameConfig {
     static constexpr int COL_COUNT = 5;
 
-    /// Seconds that are left of the revive offer when its give-up button appears.
-    static constexpr int REVIVE_TIME = 4;
     static constexpr int MOST_REVIVES = 4;
-    /// The first revive's price, which doubles with each one used.
-    static constexpr int PRICE_REVIVE_BASE = 50;
     static constexpr int PRICE_SHOW_NEXT = 75;
 
     /// The lowest power that earns a score bonus, its coins, and the coins for each power above it.

@@ -27,10 +27,6 @@ int GetCoinBonus(int score) {
     return score == 0 ? 0 : std::min(MOST_COINS, score / POINTS_PER_COIN + LEAST_COINS);
 }
 
-int RevivePrice(int revivesUsed) {
-    return Config::PRICE_REVIVE_BASE << std::min(revivesUsed, Config::MOST_REVIVES);
-}
-
 std::vector<int> BestPowers(const CountMap& stats) {
     constexpr std::size_t SHOWN = 3;
     std::vector<int> powers;

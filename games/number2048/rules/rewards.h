@@ -19,7 +19,6 @@ bool EarnsScoreBonus(int before, int after);
 ScoreBonus ScoreBonusFor(int power);
 /// The coins for a finished game.
 int GetCoinBonus(int score);
-int RevivePrice(int revivesUsed);
 
 /// The three highest powers that merges have made, highest first.
 std::vector<int> BestPowers(const CountMap& stats);

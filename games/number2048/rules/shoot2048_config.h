@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/color.h"
-#include "games/common/rules/goods.h"
+#include "games/number2048/rules/goods.h"
 #include "games/number2048/rules/number_board.h"
 #include "games/number2048/rules/number_game_config.h"
 #include "games/number2048/rules/power_draw.h"
