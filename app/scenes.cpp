@@ -4,6 +4,9 @@
 #include <array>
 
 #include "engine/engine.h"
+#include "games/number2048/controller/drop2048_controller.h"
+#include "games/number2048/controller/shoot2048_controller.h"
+#include "games/number2048/data/restore_flags.h"
 #include "shell/core/scene_controller.h"
 #include "shell/scenes/game_index.h"
 #include "shell/scenes/loading_scene.h"
@@ -28,6 +31,8 @@ struct SceneEntry {
 constexpr std::array SCENES{
     SceneEntry{LOADING_SCENE, Build<LoadingScene>},
     SceneEntry{INDEX_SCENE, Build<GameIndex>},
+    SceneEntry{SceneController::GAME_SHOOT_2048, Build<Shoot2048Controller>, ShootRestoreFlag},
+    SceneEntry{SceneController::GAME_DROP2048_SCENE, Build<Drop2048Controller>, DropRestoreFlag},
 };
 
 const SceneEntry* FindScene(const std::string& name) {

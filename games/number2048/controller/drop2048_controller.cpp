@@ -40,14 +40,11 @@ constexpr NumberGameTraits TRAITS{
 
 }  // namespace
 
-void BuildDrop2048Scene(Canvas& canvas) {
-    canvas.Add<Drop2048Controller>();
-}
-
 Drop2048Controller::Drop2048Controller() : NumberGameController(TRAITS, DataDrop2048Utils::Data()) {
-    const NumberHandlers handlers = Handlers(
-        {.onChangeCol = [this](int col) { OnChangeCol(col); }, .onRelease = [this](int col) { DoDropNumber(col); }});
-    own = BuildDropLayout(*content, handlers, [this] { OnTapPauseLayer(); }, nodes);
+    const NumberHandlers handlers = Handlers({.onChangeCol = [this](int col) { OnChangeCol(col); },
+                                              .onRelease = [this](int col) { DoDropNumber(col); }});
+    own = BuildDropLayout(
+        *content, handlers, [this] { OnTapPauseLayer(); }, nodes);
     UseLayout();
 }
 

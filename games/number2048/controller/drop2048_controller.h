@@ -66,5 +66,3 @@ private:
     /// Where the next block appears: in the middle at first, and then above the last one.
     int nextBlockCol = 2;
 };
-
-void BuildDrop2048Scene(Canvas& canvas);

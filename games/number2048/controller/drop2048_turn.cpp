@@ -45,7 +45,8 @@ float Drop2048Controller::GetCurrentSpeed() const {
 
 void Drop2048Controller::UpdateSpeedBar() {
     using Config = Drop2048Config;
-    own.speedBar->SetFill((GetCurrentSpeed() - Config::SPEED_BASE) / (Config::SPEED_MAX - Config::SPEED_BASE));
+    own.speedBar->SetFill((GetCurrentSpeed() - Config::SPEED_BASE) /
+                          (Config::SPEED_MAX - Config::SPEED_BASE));
 }
 
 void Drop2048Controller::OnChangeCol(int col) {

@@ -30,7 +30,8 @@ void NumberGameController::OnStart() {
     nodes.nextSection->StartButtonAnimation();
     UmengManager::Instance().LevelStart(traits.analyticsLevel);
 
-    auto saved = WantsRestore() ? SavedNumberGame::Load(data, traits.shape, traits.nextInfoForm) : std::nullopt;
+    auto saved =
+        WantsRestore() ? SavedNumberGame::Load(data, traits.shape, traits.nextInfoForm) : std::nullopt;
     if (saved && !traits.isLost(saved->board)) {
         ContinueGame(*std::move(saved));
     } else {

@@ -4,7 +4,6 @@
 #include <deque>
 #include <span>
 
-#include "engine/scene/canvas.h"
 #include "games/common/rules/merge_move_direction.h"
 #include "games/number2048/data/saved_number_game.h"
 #include "games/number2048/layout/number_layout.h"

@@ -160,7 +160,8 @@ Routine NumberGameController::NextRound(float delay) {
 }
 
 void NumberGameController::ShowMergeComboMessage(int combo) {
-    const std::size_t grade = std::min(static_cast<std::size_t>(combo - FIRST_PRAISED_COMBO), PRAISE.size() - 1);
+    const std::size_t grade =
+        std::min(static_cast<std::size_t>(combo - FIRST_PRAISED_COMBO), PRAISE.size() - 1);
     nodes.comboLabel->Show(PRAISE[grade]);
     AudioManager::Instance().PlayCombo(static_cast<int>(grade) + 1);
 }

@@ -34,13 +34,9 @@ constexpr NumberGameTraits TRAITS{
 
 }  // namespace
 
-void BuildShoot2048Scene(Canvas& canvas) {
-    canvas.Add<Shoot2048Controller>();
-}
-
 Shoot2048Controller::Shoot2048Controller() : NumberGameController(TRAITS, DataShootUtils::Data()) {
-    NumberHandlers handlers = Handlers(
-        {.onChangeCol = [this](int col) { OnChangeCol(col); }, .onRelease = [this](int col) { OnReleaseHand(col); }});
+    NumberHandlers handlers = Handlers({.onChangeCol = [this](int col) { OnChangeCol(col); },
+                                        .onRelease = [this](int col) { OnReleaseHand(col); }});
     handlers.onClickCoinItem = [this] { OnClickCoinItem(); };
     const GoodsHandlers goods{.onClickUndo = [this] { OnClickGoodsUndo(); },
                               .onClickKnock = [this] { OnClickGoodsKnock(); },

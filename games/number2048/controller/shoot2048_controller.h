@@ -90,5 +90,3 @@ private:
     /// The first block chosen for a swap.
     Handle<NumberShoot> swapBlock;
 };
-
-void BuildShoot2048Scene(Canvas& canvas);

@@ -53,7 +53,8 @@ void Shoot2048Controller::OnGoodsTouchOn(Coords coords) {
     if (currentGoods == GoodsType::SWAP) {
         ChooseForSwap(*block);
     } else {
-        own.useGoodsLayer->Strike(block->WorldPosition(), [this, target = Handle<BlockView>(block)] { DoKnockBlock(*target); });
+        own.useGoodsLayer->Strike(block->WorldPosition(),
+                                  [this, target = Handle<BlockView>(block)] { DoKnockBlock(*target); });
     }
 }
 

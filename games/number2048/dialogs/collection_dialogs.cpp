@@ -42,13 +42,15 @@ void CollectionDialog::OnStart() {
     SlideIn({Entrance::Side::LEFT});
 }
 
-DialogCollectionShoot::DialogCollectionShoot() : CollectionDialog("NUMBER_SHOOT_TITLE", DataShootUtils::Data()) {}
+DialogCollectionShoot::DialogCollectionShoot()
+    : CollectionDialog("GAME_SHOOT_2048", DataShootUtils::Data()) {}
 
 CollectionCell& DialogCollectionShoot::AddCell(Node& layer) {
     return layer.Add<ShootCollection>();
 }
 
-DialogCollection2048::DialogCollection2048() : CollectionDialog("NUMBER_DROP_TITLE", DataDrop2048Utils::Data()) {}
+DialogCollection2048::DialogCollection2048()
+    : CollectionDialog("GAME_DROP_2048", DataDrop2048Utils::Data()) {}
 
 CollectionCell& DialogCollection2048::AddCell(Node& layer) {
     return layer.Add<DropCollection>();

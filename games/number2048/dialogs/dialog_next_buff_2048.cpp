@@ -14,7 +14,8 @@ DialogNextBuff2048::DialogNextBuff2048()
     AddPicture();
     AddText("Description", 10, 120, "NUMBER_SHOW_NEXT_TEXT");
     btnWatch = AddVideoButton(panel, "OnClickWatch", -150, "BUTTON_WATCH", [this] { OnClickWatch(); });
-    btnCoin = AddButton(panel, "OnClickUseCoin", -315, "BUTTON_GET", Theme::TOOL, [this] { OnClickUseCoin(); });
+    btnCoin =
+        AddButton(panel, "OnClickUseCoin", -315, "BUTTON_GET", Theme::TOOL, [this] { OnClickUseCoin(); });
     btnCoin->AddIcon("eye");
     btnCoin->AddCoinAmount("coinNeedText").SetText("×" + std::to_string(NumberGameConfig::PRICE_SHOW_NEXT));
     AddCloseButton([this] { OnClickClose(); });

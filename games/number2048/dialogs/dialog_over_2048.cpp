@@ -18,7 +18,8 @@ constexpr float BLOCK_GAP_SECONDS = 0.5F;
 
 }  // namespace
 
-DialogOver2048::DialogOver2048() : GameOverDialog({.name = "DialogOver2048", .extraHeight = BEST_BLOCKS_HEIGHT}) {}
+DialogOver2048::DialogOver2048()
+    : GameOverDialog({.name = "DialogOver2048", .extraHeight = BEST_BLOCKS_HEIGHT}) {}
 
 void DialogOver2048::OnShow(int score, int best, CountMap stats) {
     statsList = std::move(stats);
@@ -38,7 +39,8 @@ void DialogOver2048::OnScoreCounted() {
 }
 
 Routine DialogOver2048::ShowBestBlocks() {
-    const Handle<Node> section = AddRounded(*extraSection, {"bestBlockSection", {}, WELL_SIZE}, Theme::WELL, 40);
+    const Handle<Node> section =
+        AddRounded(*extraSection, {"bestBlockSection", {}, WELL_SIZE}, Theme::WELL, 40);
     const std::vector<int> powers = NumberRewards::BestPowers(statsList);
     float x = -BLOCK_PITCH * static_cast<float>(powers.size() - 1) / 2;
     for (const int power : powers) {

@@ -54,7 +54,8 @@ DropNodes BuildDropLayout(Node& content, const NumberHandlers& handlers, Button:
     AddMarks(board, own);
     NumberLayout::AddBoardLayers(board, CELL, "comboText", nodes);
     const Vec2 touchSize{content.Size().x, content.Size().y - GAUGES_BOTTOM - Theme::BANNER_HEIGHT};
-    content.Add<TouchListener2048>({"TouchListener2048", BOARD_AT + SHAFT.Centre(), touchSize}, handlers.touch);
+    content.Add<TouchListener2048>({"TouchListener2048", BOARD_AT + SHAFT.Centre(), touchSize},
+                                   handlers.touch);
 
     Node& header = NumberLayout::AddHeader(content, handlers, nodes);
     nodes.goodsLayer = header.Add({"goodsLayer", {}, header.Size()});

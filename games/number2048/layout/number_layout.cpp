@@ -10,14 +10,15 @@ Node& AddHeader(Node& content, const NumberHandlers& handlers, NumberNodes& node
     constexpr Vec2 SCORE_SIZE{400, 150};
     Node& header = Header::AddSection(content);
     nodes.coinItem = header.Add<CoinItem>(Header::CoinItemPlace(), handlers.onClickCoinItem);
-    nodes.scoreBoard = header.Add<ScoreBoard>(
-        {"scoreBoard", {0, -HEADER_HEIGHT}, SCORE_SIZE, Anchor::TOP, Anchor::BOTTOM}, "currentText", "bestText");
+    nodes.scoreBoard =
+        header.Add<ScoreBoard>({"scoreBoard", {0, -HEADER_HEIGHT}, SCORE_SIZE, Anchor::TOP, Anchor::BOTTOM},
+                               "currentText", "bestText");
 
     Node& buttons = header.Add({"buttonSection", {}, header.Size()});
     AddIconButton(buttons, Header::ButtonPlace("OnClickOptions", 0), "pause", Theme::QUIET,
                   handlers.onClickOptions);
-    SlabButton& daily = AddIconButton(buttons, Header::ButtonPlace("OnClickDailyTask", 1), "tasks", Theme::QUIET,
-                                      handlers.onClickDailyTask);
+    SlabButton& daily = AddIconButton(buttons, Header::ButtonPlace("OnClickDailyTask", 1), "tasks",
+                                      Theme::QUIET, handlers.onClickDailyTask);
     nodes.dailyBadge = Badge(daily, "roundCorner", "dailyTaskCountText");
     nodes.buttonSection = buttons;
     return header;
@@ -31,8 +32,8 @@ void AddLanes(Node& board, Rect area, float laneWidth) {
                             LANE_CORNER + BOARD_RIM + LANE_GAP.x / 2);
     for (int col = 0; col < NumberGameConfig::COL_COUNT; ++col) {
         const float x = area.x + (static_cast<float>(col) + 0.5F) * laneWidth;
-        AddRounded(well, {"Lane", {x, 0}, Vec2{laneWidth, area.height} - LANE_GAP}, Theme::CELL.WithAlpha(0.45F),
-                   LANE_CORNER);
+        AddRounded(well, {"Lane", {x, 0}, Vec2{laneWidth, area.height} - LANE_GAP},
+                   Theme::CELL.WithAlpha(0.45F), LANE_CORNER);
     }
 }
 

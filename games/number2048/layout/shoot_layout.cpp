@@ -24,16 +24,16 @@ void AddTouchArea(Node& content, const ColumnTouch::Handlers& handlers) {
     const Rect screen = content.LocalRect();
     const float top = BOARD_AT.y + BOARD_SIZE.y / 2 + NumberLayout::BOARD_RIM;
     const Vec2 size{screen.width, top - screen.y - Theme::BANNER_HEIGHT};
-    content.Add<TouchListenerShoot>({.name = "TouchListenerShoot", .at = {0, top}, .size = size, .pivot = Anchor::TOP},
-                                    handlers);
+    content.Add<TouchListenerShoot>(
+        {.name = "TouchListenerShoot", .at = {0, top}, .size = size, .pivot = Anchor::TOP}, handlers);
 }
 
 void AddAim(Node& board, ShootNodes& own) {
     const Vec2 foot{0, Shoot2048Utils::GetStartPos(0).y - Shoot2048Config::BLOCK_SIZE / 2};
     Node& aimLayer = board.Add({"aimLayer", {}, BOARD_SIZE});
     aimLayer.SetMasking(true);
-    own.highlightCol =
-        AddRounded(aimLayer, {.name = "highlightCol", .at = foot, .pivot = Anchor::BOTTOM}, TRANSPARENT_WHITE);
+    own.highlightCol = AddRounded(aimLayer, {.name = "highlightCol", .at = foot, .pivot = Anchor::BOTTOM},
+                                  TRANSPARENT_WHITE);
     own.highlightCol->SetGradient(WHITE.WithAlpha(0.55F), WHITE.WithAlpha(0.1F));
     own.numberTarget = aimLayer.Add<NumberShoot>();
     own.numberTarget->SetName("numberTarget");
@@ -72,8 +72,10 @@ ShootNodes BuildShootLayout(Node& content, const NumberHandlers& handlers, const
     Node& tray = content.Add({"Tray", {0, Theme::BANNER_HEIGHT + TRAY_HEIGHT / 2}, {}, Anchor::BOTTOM});
     nodes.goodsLayer = tray.Add<Blocker>({"goodsLayer", {-SIDE_X, 0}, SIDE_SIZE});
     AddBoosters(*nodes.goodsLayer, goods, own);
-    nodes.nextSection = tray.Add<NextPreview>({"nextSection", {SIDE_X, 0}, SIDE_SIZE}, handlers.onClickShowNext);
-    own.currentBlockContainer = AddRounded(tray, {"currentBlockContainer", {}, LAUNCHER_SIZE}, Theme::WELL, 42);
+    nodes.nextSection =
+        tray.Add<NextPreview>({"nextSection", {SIDE_X, 0}, SIDE_SIZE}, handlers.onClickShowNext);
+    own.currentBlockContainer =
+        AddRounded(tray, {"currentBlockContainer", {}, LAUNCHER_SIZE}, Theme::WELL, 42);
 
     own.useGoodsLayer = content.Add<GoodsTouchListener>(BOARD_AT, goods.onTap, goods.onCancel);
     NumberLayout::AddCoinLayer(content, nodes);
