@@ -52,9 +52,11 @@ void Shoot2048Controller::OnGoodsTouchOn(Coords coords) {
     if (!block) return;
     if (currentGoods == GoodsType::SWAP) {
         ChooseForSwap(*block);
-    } else {
+    } else if (currentGoods == GoodsType::KNOCK) {
         own.useGoodsLayer->Strike(block->WorldPosition(),
                                   [this, target = Handle<BlockView>(block)] { DoKnockBlock(*target); });
+    } else {
+        ResetGoods();
     }
 }
 

@@ -7,7 +7,7 @@
 namespace NumberLayout {
 
 Node& AddHeader(Node& content, const NumberHandlers& handlers, NumberNodes& nodes) {
-    constexpr Vec2 SCORE_SIZE{400, 150};
+    constexpr Vec2 SCORE_SIZE{400, 138};
     Node& header = Header::AddSection(content);
     nodes.coinItem = header.Add<CoinItem>(Header::CoinItemPlace(), handlers.onClickCoinItem);
     nodes.scoreBoard =
