@@ -39,6 +39,12 @@ function(rimfall_tests name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
+# rimfall_benchmarks(NAME [DEPENDS targets...]): one benchmark program of the calling folder's source files.
+function(rimfall_benchmarks name)
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+    rimfall_program(${name} SOURCES ${sources} ${ARGN} benchmark::benchmark_main)
+endfunction()
+
 # Adds each folder below the calling one that has a build file.
 function(rimfall_add_subfolders)
     file(GLOB files CONFIGURE_DEPENDS */CMakeLists.txt)
