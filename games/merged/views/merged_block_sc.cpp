@@ -3,6 +3,7 @@
 #include <array>
 
 #include "games/merged/views/merged_art.h"
+#include "shell/ui/theme.h"
 
 namespace GameMerged {
 namespace {
@@ -18,7 +19,7 @@ MergedBlockSc::MergedBlockSc(const Placement& placement)
                            .specialPower = UtilsMerged::SPECIAL_POWER,
                            .specialImageName = "block7Image"}) {
     for (const Rect& dot : DOTS) {
-        blockImage->Add<Image>({"Dot", dot.Centre(), {dot.width, dot.height}}, "Images/ui/round", DOT_COLOR);
+        blockImage->Add<Image>({"Dot", dot.Centre(), {dot.width, dot.height}}, Sprites::ROUND, DOT_COLOR);
     }
 }
 

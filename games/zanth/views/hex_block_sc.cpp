@@ -2,6 +2,7 @@
 
 #include "engine/motion/tweens.h"
 #include "games/zanth/views/hex_art.h"
+#include "shell/ui/theme.h"
 
 namespace GameZanth {
 namespace {
@@ -21,7 +22,7 @@ HexBlockSc::HexBlockSc(const Placement& placement)
                            .colorOf = UtilsHex::GetColorOfNumber,
                            .specialPower = TileMerge::EXPLODING_POWER,
                            .specialImageName = "block2048Image"}) {
-    line1 = blockImage->Add<Image>({"Line1", {}, GLEAM_SIZE}, "Images/fx/shine", WHITE.WithAlpha(0.7F));
+    line1 = blockImage->Add<Image>({"Line1", {}, GLEAM_SIZE}, Sprites::Fx("shine"), WHITE.WithAlpha(0.7F));
     line1->SetActive(false);
     centerFrame = blockImage->Add<Image>({"centerFrame", {}, HEX_ART.cellSize}, HEX_ART.Sprite("centre_mark"),
                                          WHITE.WithAlpha(0.8F));

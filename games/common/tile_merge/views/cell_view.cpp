@@ -1,19 +1,19 @@
 #include "games/common/tile_merge/views/cell_view.h"
 
 #include "engine/motion/tweens.h"
+#include "shell/ui/theme.h"
 
 namespace TileMerge {
 namespace {
 
-constexpr Rgba CELL_COLOR = Rgba::FromHex(0x31366C);
-constexpr Rgba FLASH_COLOR = Rgba::FromHex(0xFFE9A8);
+constexpr Rgba FLASH_COLOR = Theme::COIN.Lighter(0.55F);
 constexpr float FLASH_IN_SECONDS = 0.05F;
 constexpr float FLASH_OUT_SECONDS = 1;
 
 }  // namespace
 
 CellView::CellView(const Placement& placement, const BoardArt& art) : Node(placement) {
-    Add<Image>({"bgImage", {}, art.cellSize}, art.Sprite("cell"), CELL_COLOR);
+    Add<Image>({"bgImage", {}, art.cellSize}, art.Sprite("cell"), Theme::CELL);
     matchImage = Add<Image>({"matchImage", {}, art.cellSize}, art.Sprite("mark"), TRANSPARENT_WHITE);
     highlightImage = Add<Image>({"highlightImage", {}, art.cellSize}, art.Sprite("cell"), FLASH_COLOR);
     highlightImage->SetOpacity(0);

@@ -3,15 +3,19 @@
 #include <utility>
 
 #include "engine/host/random.h"
+#include "engine/motion/tweens.h"
 #include "engine/ui/particles.h"
 #include "games/common/tile_merge/rules/constants.h"
 #include "games/common/tile_merge/rules/saved_game.h"
-#include "games/common/tile_merge/views/spin.h"
+#include "shell/ui/theme.h"
+#include "shell/ui/widgets/effects.h"
 
 namespace TileMerge {
 namespace {
 
-constexpr Rgba HINT_COLOR = Rgba::FromHex(0x5A61AE);
+constexpr Rgba HINT_COLOR = Theme::QUIET.Lighter(0.12F);
+constexpr float HINT_DEGREES = -60;
+constexpr float HINT_SECONDS = 1.5F;
 constexpr Vec2 ENTRANCE_OFFSET{0, -150};
 constexpr float ENTRANCE_SECONDS = 0.2F;
 /// For the lift, and for the way back.
@@ -40,7 +44,7 @@ void PieceView::InitShapeInfo(int sid, std::vector<int> powerList, int posIndex)
     }
     PlaceBlocks();
     ShowRotateHint();
-    if (shapeInfo.CanRotate()) Spin(*rotateIcon);
+    if (shapeInfo.CanRotate()) Effects::Spin(*rotateIcon, HINT_DEGREES, HINT_SECONDS);
     OnBuilt();
 }
 
@@ -157,7 +161,7 @@ void PieceView::OnRotateComplete() {
 }
 
 void PieceView::ShowKnockEffect() {
-    Add<Particles>({"knockEffect"}, ParticleStyle{.sprite = "Images/fx/shard"})
+    Add<Particles>({"knockEffect"}, ParticleStyle{.sprite = Sprites::Fx("shard")})
         .DestroyAfter(KNOCK_EFFECT_SECONDS);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/motion/tweens.h"
 #include "games/common/tile_merge/rules/constants.h"
+#include "shell/ui/theme.h"
 
 namespace TileMerge {
 namespace {
@@ -17,8 +18,8 @@ constexpr float LINGER_SECONDS = 1;
 RingBurst::Style RingBurst::Explosion(const BoardArt& art, std::span<const Vec2> ringSizes) {
     return {.art = art,
             .ringSizes = ringSizes,
-            .ringColor = Rgba::FromHex(0xFFD866),
-            .particles = {.sprite = "Images/fx/shard",
+            .ringColor = Theme::COIN.Lighter(0.25F),
+            .particles = {.sprite = Sprites::Fx("shard"),
                           .colors = {TILE_COLORS.begin(), TILE_COLORS.end()},
                           .burst = 44,
                           .seconds = 1.1F,

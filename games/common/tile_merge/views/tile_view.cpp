@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <array>
 
-#include "games/common/tile_merge/views/spin.h"
+#include "engine/motion/tweens.h"
+#include "shell/ui/theme.h"
+#include "shell/ui/widgets/effects.h"
 
 namespace TileMerge {
 namespace {
 
 constexpr Vec2 SHADOW_OFFSET{0, -16};
 constexpr Rgba SHADOW_COLOR = BLACK.WithAlpha(0.35F);
-constexpr Rgba DARK_COLOR = Rgba::FromHex(0x12142B, 0.66F);
+constexpr Rgba DARK_COLOR = Theme::WELL.WithAlpha(0.66F);
 
 /// The middle of the face, which the lip pushes up.
 constexpr Vec2 FACE_CENTRE{0, 5};
@@ -20,6 +22,8 @@ constexpr Vec2 NUMBER_BOX_IN_WHEEL{94, 0};
 /// By the count of digits.
 constexpr std::array FONT_SIZES{82.0F, 78.0F, 68.0F, 55.0F};
 
+constexpr float WHEEL_DEGREES = -60;
+constexpr float WHEEL_SECONDS = 1.5F;
 constexpr float PULSE_SCALE = 1.1F;
 constexpr float PULSE_SECONDS = 0.1F;
 constexpr float DARKEN_SECONDS = 0.1F;
@@ -35,7 +39,8 @@ TileView::TileView(const Placement& placement, const Style& style) : Node(placem
     blockImage = blockContent->Add<Image>({"blockImage", {}, art.cellSize}, art.Sprite("tile"));
     specialImage =
         blockContent->Add<Image>({style.specialImageName, {}, art.cellSize}, art.Sprite("special"));
-    colorWheel = specialImage->Add<Image>({"colorWheel", FACE_CENTRE, WHEEL_SIZE}, "Images/fx/color_wheel");
+    colorWheel =
+        specialImage->Add<Image>({"colorWheel", FACE_CENTRE, WHEEL_SIZE}, Sprites::Fx("color_wheel"));
     blockContent->Add<Image>({"gloss", {}, art.cellSize}, art.Sprite("gloss"));
     numberText = blockContent->Add<Label>({"numberText", FACE_CENTRE, NUMBER_BOX}, "", FONT_SIZES.front());
     blockDarkImage =
@@ -57,11 +62,8 @@ void TileView::UpdateDice() {
     blockImage->SetActive(!special);
     blockImage->SetColor(style.colorOf(tile.power));
     specialImage->SetActive(special);
-    if (special) {
-        Spin(*colorWheel);
-    } else {
-        KillTweens();
-    }
+    KillTweens();
+    if (special) Effects::Spin(*colorWheel, WHEEL_DEGREES, WHEEL_SECONDS);
 }
 
 void TileView::UpgradeNumber() {
