@@ -6,9 +6,16 @@
 
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+// The OpenGL libraries leak as they are unloaded, and by then no suppression can name them.
+constexpr const char* OFFSCREEN_DRIVERS = "dummy";
+#else
+constexpr const char* OFFSCREEN_DRIVERS = "offscreen,dummy";
+#endif
+
 /// Left to itself, SDL would settle for a driver that shows nothing when there is no display.
 const char* DriversFor(SdlVideo::Output output) {
-    if (output == SdlVideo::Output::OFFSCREEN) return "offscreen,dummy";
+    if (output == SdlVideo::Output::OFFSCREEN) return OFFSCREEN_DRIVERS;
     return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 

@@ -1,7 +1,6 @@
 #include "platform/desktop/sdl_rasterizer.h"
 
 #include <algorithm>
-#include <array>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -108,17 +107,19 @@ float SdlRasterizer::Kerning(char32_t left, char32_t right) {
     const auto [entry, isNew] = kernings.try_emplace({left, right});
     // The library's direct query reads only an old kind of table, which this font lacks.
     if (isNew) {
-        const int pixels = PairWidth(left, right, true) - PairWidth(left, right, false);
+        const int pixels =
+            SpacedWidth({left, right}) - SpacedWidth({left}) - SpacedWidth({right}) + SpacedWidth({});
         entry->second = static_cast<float>(pixels) / REFERENCE_SIZE;
     }
     return entry->second;
 }
 
-int SdlRasterizer::PairWidth(char32_t left, char32_t right, bool kerned) {
-    const std::array<Uint16, 3> pair{static_cast<Uint16>(left), static_cast<Uint16>(right), 0};
+int SdlRasterizer::SpacedWidth(std::initializer_list<char32_t> characters) {
+    std::vector<Uint16> text{' '};
+    text.insert(text.end(), characters.begin(), characters.end());
+    text.insert(text.end(), {' ', 0});
     int width = 0;
-    TTF_SetFontKerning(measuringFont.get(), kerned ? 1 : 0);
-    TTF_SizeUNICODE(measuringFont.get(), pair.data(), &width, nullptr);
+    TTF_SizeUNICODE(measuringFont.get(), text.data(), &width, nullptr);
     return width;
 }
 

@@ -29,7 +29,8 @@ private:
     using Font = std::unique_ptr<TTF_Font, FontCloser>;
 
     static Font OpenFont(const Resources& resources);
-    int PairWidth(char32_t left, char32_t right, bool kerned);
+    /// Measured between two spaces, so that ink beyond the pen does not count.
+    int SpacedWidth(std::initializer_list<char32_t> characters);
 
     Font measuringFont;
     Font drawingFont;
