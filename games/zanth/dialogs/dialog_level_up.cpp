@@ -42,11 +42,10 @@ DialogLevelUp::DialogLevelUp() : VideoDialog({"DialogLevelUp", {800, 1000}, "LEV
     levelText = badge.Add<Label>({"levelText", {0, 10}, {220, 0}}, "", Theme::TEXT_HUGE);
     progressImage = AddProgressBar(panel, {"progressImage", {0, -70}, {Theme::WIDE_BUTTON.x, 36}});
 
-    AddVideoButton(panel, "OnClickTripleReward", -220, "LEVEL_UP_WATCH", [this] { OnClickTripleReward(); })
+    AddVideoButton(panel, "OnClickTripleReward", -220, "BUTTON_WATCH", [this] { OnClickTripleReward(); })
         .AddCoinAmount("rewardRvText")
         .SetText(RewardText(UtilsHex::LEVELUP_REWARD_RV));
-    AddButton(panel, "OnClickContinue", -375, "LEVEL_UP_CONTINUE", Theme::QUIET,
-              [this] { OnClickContinue(); })
+    AddButton(panel, "OnClickContinue", -375, "BUTTON_CONTINUE", Theme::QUIET, [this] { OnClickContinue(); })
         .AddCoinAmount("rewardText")
         .SetText(RewardText(UtilsHex::LEVELUP_REWARD));
 }
