@@ -4,6 +4,9 @@
 #include <array>
 
 #include "engine/engine.h"
+#include "games/merged/controller/game_merged_controller.h"
+#include "games/merged/data/restore_flag.h"
+#include "games/zanth/controller/game_zanth_controller.h"
 #include "shell/core/scene_controller.h"
 #include "shell/scenes/game_index.h"
 #include "shell/scenes/loading_scene.h"
@@ -28,6 +31,8 @@ struct SceneEntry {
 constexpr std::array SCENES{
     SceneEntry{LOADING_SCENE, Build<LoadingScene>},
     SceneEntry{INDEX_SCENE, Build<GameIndex>},
+    SceneEntry{SceneController::GAME_ZANTH, Build<GameZanthController>, GameZanth::RestoreFlag},
+    SceneEntry{SceneController::GAME_MERGED, Build<GameMergedController>, GameMerged::RestoreFlag},
 };
 
 const SceneEntry* FindScene(const std::string& name) {

@@ -9,8 +9,9 @@
 namespace GameMerged {
 namespace {
 
-constexpr float BOARD_Y = 90;
-constexpr float TRAY_HEIGHT = 210;
+constexpr float BOARD_Y = 100;
+constexpr float TRAY_HEIGHT = 214;
+constexpr float TRAY_SIZE = 406;
 
 constexpr float WELL_MARGIN = 12;
 constexpr float WELL_SIDE = UtilsMerged::COLS * UtilsMerged::BLOCK_SIZE + 2 * WELL_MARGIN;
@@ -36,6 +37,7 @@ MergedLayout BuildLayout(Node& content, const MergedHandlers& handlers) {
     MergedLayout layout;
     layout.common = TileMerge::BuildLayout(content, {.boardY = BOARD_Y,
                                                      .trayHeight = TRAY_HEIGHT,
+                                                     .traySize = TRAY_SIZE,
                                                      .onClickOptions = handlers.onClickOptions,
                                                      .onClickDailyTask = handlers.onClickDailyTask});
     ArrangeBoard(layout.common);

@@ -11,6 +11,7 @@ namespace {
 
 constexpr Vec2 BOARD_CENTRE{0, 34};
 constexpr float TRAY_HEIGHT = 194;
+constexpr float TRAY_SIZE = 346;
 
 constexpr Vec2 LEVEL_BAR_AT{0, -32};
 constexpr Vec2 LEVEL_BAR_SIZE{480, 28};
@@ -35,6 +36,7 @@ ZanthLayout BuildLayout(Node& content, const ZanthHandlers& handlers) {
     ZanthLayout layout;
     layout.common = TileMerge::BuildLayout(content, {.boardY = BOARD_CENTRE.y,
                                                      .trayHeight = TRAY_HEIGHT,
+                                                     .traySize = TRAY_SIZE,
                                                      .onClickOptions = handlers.onClickOptions,
                                                      .onClickDailyTask = handlers.onClickDailyTask,
                                                      .onClickCoinItem = handlers.onClickCoinItem});

@@ -10,6 +10,7 @@ namespace {
 
 constexpr Vec2 SCORE_BOARD_SIZE{640, 166};
 constexpr float SCORE_BOARD_TOP = Header::ROW_BOTTOM + 22;
+constexpr Rgba TRAY_COLOR = Theme::WELL.WithAlpha(0.7F);
 constexpr float PRAISE_Y = 150;
 
 /// How far the scores and the tray each come in from their edge of a tall screen.
@@ -49,6 +50,8 @@ Layout BuildLayout(Node& content, const LayoutPlan& plan) {
     layout.scoreLayer = board.Add({"scoreLayer"});
 
     const Vec2 trayAt{0, Theme::BANNER_HEIGHT + plan.trayHeight + Inset()};
+    content.Add<Image>({"Tray", trayAt, {plan.traySize, plan.traySize}, Anchor::BOTTOM}, Sprites::ROUND,
+                       TRAY_COLOR);
     layout.toolSection = content.Add({"toolSection", trayAt, {}, Anchor::BOTTOM});
     layout.shapeLayer = content.Add({"shapeLayer", trayAt, {}, Anchor::BOTTOM});
 

@@ -38,6 +38,8 @@ struct LayoutPlan {
     float boardY;
     /// From the banner to the tray's centre, on the shortest screen.
     float trayHeight;
+    /// Across the disc on which the piece rests.
+    float traySize;
     Button::Handler onClickOptions{};
     Button::Handler onClickDailyTask{};
     /// May be empty.

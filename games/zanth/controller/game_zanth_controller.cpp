@@ -93,7 +93,7 @@ void GameZanthController::Deal(TileMerge::PieceView& shape) {
 }
 
 void GameZanthController::PlayDropSound() const {
-    AudioManager::Instance().PlayPut();
+    AudioManager::Instance().PlayPutHex();
 }
 
 void GameZanthController::OnClickCoinItem() {

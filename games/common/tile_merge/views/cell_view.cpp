@@ -6,7 +6,6 @@
 namespace TileMerge {
 namespace {
 
-constexpr Rgba FLASH_COLOR = Theme::COIN.Lighter(0.55F);
 constexpr float FLASH_IN_SECONDS = 0.05F;
 constexpr float FLASH_OUT_SECONDS = 1;
 
@@ -15,7 +14,7 @@ constexpr float FLASH_OUT_SECONDS = 1;
 CellView::CellView(const Placement& placement, const BoardArt& art) : Node(placement) {
     Add<Image>({"bgImage", {}, art.cellSize}, art.Sprite("cell"), Theme::CELL);
     matchImage = Add<Image>({"matchImage", {}, art.cellSize}, art.Sprite("mark"), TRANSPARENT_WHITE);
-    highlightImage = Add<Image>({"highlightImage", {}, art.cellSize}, art.Sprite("cell"), FLASH_COLOR);
+    highlightImage = Add<Image>({"highlightImage", {}, art.cellSize}, art.Sprite("cell"));
     highlightImage->SetOpacity(0);
 }
 
