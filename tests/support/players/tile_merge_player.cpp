@@ -24,10 +24,10 @@ Node* TileMergePlayer::TopDialog() const {
 
 void TileMergePlayer::HoldOver(Coords cell, Vec2 miss) {
     const PieceView& piece = app.Get<PieceView>("shapeLayer/Shape_0");
-    const Vec2 slot = piece.Parent()->WorldPosition();
+    const Vec2 grip = piece.WorldPosition();
     const Vec2 firstTile = piece.GetBlockPosOfSelected(piece.GetShapeInfo().coordsList[0]);
-    app.Down(slot);
-    app.Move(slot + NUDGE);
+    app.Down(grip);
+    app.Move(grip + NUDGE);
     app.Wait(LIFT_SECONDS);
     app.Move(Game().GetGrid(cell)->WorldPosition() + miss - firstTile - Vec2{0, PieceView::LIFT});
 }
