@@ -34,7 +34,7 @@ RingBurst::RingBurst(const Placement& placement, const Style& style)
     : Node(placement), seconds(style.seconds) {
     for (const Vec2 size : style.ringSizes) {
         const std::string name = "image" + std::to_string(rings.size() + 1);
-        Image& image = Add<Image>({name, {}, size}, style.art.Sprite("ring"), style.ringColor);
+        auto& image = Add<Image>({name, {}, size}, style.art.Sprite("ring"), style.ringColor);
         image.SetSize({});
         rings.push_back({image, size});
     }
