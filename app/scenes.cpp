@@ -4,9 +4,12 @@
 #include <array>
 
 #include "engine/engine.h"
+#include "games/merged/controller/game_merged_controller.h"
+#include "games/merged/data/restore_flag.h"
 #include "games/number2048/controller/drop2048_controller.h"
 #include "games/number2048/controller/shoot2048_controller.h"
 #include "games/number2048/data/restore_flags.h"
+#include "games/zanth/controller/game_zanth_controller.h"
 #include "shell/core/scene_controller.h"
 #include "shell/scenes/game_index.h"
 #include "shell/scenes/loading_scene.h"
@@ -33,6 +36,8 @@ constexpr std::array SCENES{
     SceneEntry{INDEX_SCENE, Build<GameIndex>},
     SceneEntry{SceneController::GAME_SHOOT_2048, Build<Shoot2048Controller>, ShootRestoreFlag},
     SceneEntry{SceneController::GAME_DROP2048_SCENE, Build<Drop2048Controller>, DropRestoreFlag},
+    SceneEntry{SceneController::GAME_ZANTH, Build<GameZanthController>, GameZanth::RestoreFlag},
+    SceneEntry{SceneController::GAME_MERGED, Build<GameMergedController>, GameMerged::RestoreFlag},
 };
 
 const SceneEntry* FindScene(const std::string& name) {

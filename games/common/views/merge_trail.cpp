@@ -6,6 +6,8 @@ namespace {
 
 constexpr const char* ROUND_SPRITE = "Images/ui/round";
 constexpr float BASE_CORNER = 28;
+/// Smooth edges that only touch let the ground show through as hairlines.
+constexpr float STRIP_OVERLAP = 1;
 
 /// Unturned, the strips hang down, behind a tile that travels up.
 float DegreesFor(MergeMoveDirection direction) {
@@ -27,7 +29,8 @@ MergeTrail::MergeTrail(const MergeTrailStyle& style) : Node({"MergeTrail"}), sty
     const float width = style.stripWidth * MergeTrailStyle::STRIP_COUNT;
     tailLayer = Add(Placement{"tailLayer"});
     for (std::size_t index = 0; index < strips.size(); ++index) {
-        const float x = (static_cast<float>(index) + 0.5F) * style.stripWidth - width / 2;
+        const float fromMiddle = static_cast<float>(index) - (MergeTrailStyle::STRIP_COUNT - 1) / 2.0F;
+        const float x = fromMiddle * (style.stripWidth - STRIP_OVERLAP);
         const Placement placement{
             .name = 't' + std::to_string(index + 1), .at = {x, 0}, .pivot = Anchor::TOP};
         strips[index] = tailLayer->Add<Image>(placement, ROUND_SPRITE);
