@@ -34,7 +34,7 @@ void AddAim(Node& board, ShootNodes& own) {
     aimLayer.SetMasking(true);
     own.highlightCol = AddRounded(aimLayer, {.name = "highlightCol", .at = foot, .pivot = Anchor::BOTTOM},
                                   TRANSPARENT_WHITE);
-    own.highlightCol->SetGradient(WHITE.WithAlpha(0.55F), WHITE.WithAlpha(0.1F));
+    own.highlightCol->SetGradient(WHITE.WithAlpha(0.6F), TRANSPARENT_WHITE);
     own.numberTarget = aimLayer.Add<NumberShoot>();
     own.numberTarget->SetName("numberTarget");
     own.numberTarget->SetOpacity(0);

@@ -48,7 +48,7 @@ BlockView::BlockView(std::string name, const Look& look)
     bottomGlow = AddRounded(*bgImage, {"bottomGlow", {}, face}, TRANSPARENT_WHITE, CORNER);
     bottomGlow->SetGradient(TRANSPARENT_WHITE, WHITE.WithAlpha(0.8F));
     shine = bgImage->Add<Shine>({"Mask", aboveLip, face - aboveLip * 2}, CORNER);
-    star = bgImage->Add<Image>({"star", {26, -24}, {36, 36}, Anchor::TOP_LEFT}, Sprites::Art("star"));
+    star = bgImage->Add<Image>({"star", {23, -21}, {32, 32}, Anchor::TOP_LEFT}, Sprites::Art("star"));
     numberText = Add<Label>({"numberText", aboveLip, {face.x - 2 * TEXT_MARGIN, 0}}, "", Theme::TEXT_BODY);
     highlightImage = AddRounded(*this, {"highlightImage", {}, face}, TRANSPARENT_WHITE, CORNER);
 }
