@@ -1,0 +1,55 @@
+#include "shell/core/game_utils.h"
+
+#include <chrono>
+#include <utility>
+
+#include "engine/core/app_state.h"
+#include "engine/host/clock.h"
+
+namespace {
+
+constexpr std::chrono::sys_days EPOCH{std::chrono::year{1} / 1 / 1};
+
+constexpr int VERSION_QUERY_FAILED = -11;
+constexpr int VERSION_ON_IPHONE = 0;
+constexpr int VERSION_ELSEWHERE = -1;
+
+struct VersionSource {
+    std::function<GameUtils::SystemVersion()> query = [] { return GameUtils::SystemVersion{}; };
+};
+
+template <class Unit>
+std::int64_t SinceEpoch() {
+    // Rounded first: two thousand years do not fit the clock's own nanoseconds.
+    return (std::chrono::floor<Unit>(UtcNow()) - EPOCH).count();
+}
+
+}  // namespace
+
+namespace GameUtils {
+
+std::int64_t CurrentTimeStampSec() {
+    return SinceEpoch<std::chrono::seconds>();
+}
+
+std::int64_t CurrentTimeStampMilliSec() {
+    return SinceEpoch<std::chrono::milliseconds>();
+}
+
+int CurrentDay() {
+    return static_cast<int>(SinceEpoch<std::chrono::days>());
+}
+
+void ConnectSystemVersion(std::function<SystemVersion()> query) {
+    AppState<VersionSource>().query = std::move(query);
+}
+
+int GetAndroidVersion() {
+    const SystemVersion version = AppState<VersionSource>().query();
+    if (version.family == SystemVersion::Family::ANDROID_PHONE) {
+        return version.sdkLevel.value_or(VERSION_QUERY_FAILED);
+    }
+    return version.family == SystemVersion::Family::IPHONE ? VERSION_ON_IPHONE : VERSION_ELSEWHERE;
+}
+
+}  // namespace GameUtils
