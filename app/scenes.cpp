@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "games/watersort/controller/game_water_controller.h"
 #include "shell/core/scene_controller.h"
 
 namespace {
@@ -35,6 +36,8 @@ struct SceneEntry {
 constexpr std::array SCENES{
     SceneEntry{LOADING_SCENE, BuildBareLoadingScene},
     SceneEntry{INDEX_SCENE, BuildBareScene},
+    SceneEntry{SceneController::GAME_WATER_SORT,
+               [](Canvas& canvas) { canvas.Add<GameWaterSort::GameWaterController>(); }},
 };
 
 const SceneEntry* FindScene(const std::string& name) {

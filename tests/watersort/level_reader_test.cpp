@@ -3,7 +3,7 @@
 #include "games/watersort/rules/utils_water.h"
 #include "games/watersort/rules/water_level_config.h"
 #include "tests/support/engine_fixture.h"
-#include "tests/watersort/level_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace GameWaterSort {
 namespace {
@@ -43,7 +43,10 @@ TEST(WaterLevelLine, PlainListsHoldOnlyIntegers) {
 
 class WaterLevelFiles : public EngineFixture {
 protected:
-    WaterLevelFiles() { resources = Resources(folder.Path()); }
+    WaterLevelFiles() {
+        std::filesystem::create_directories(folder.Path() / "Data/WaterSort");
+        resources = Resources(folder.Path());
+    }
 
     static int FirstColorOf(int level) {
         return WaterLevelConfig::GetLevelStr(level).value().colorInfo.front();
@@ -55,10 +58,10 @@ protected:
         for (int line = 1; line <= 500; ++line) {
             text += "0,4,3;" + std::to_string(file * 500 + line + offset) + "\n";
         }
-        folder.Write(file, text);
+        folder.Write("Data/WaterSort/" + std::to_string(file), text);
     }
 
-    LevelFolder folder;
+    ScratchFolder folder;
 };
 
 TEST_F(WaterLevelFiles, FindsEachLevelInItsFileAndClampsTheNumber) {
@@ -84,7 +87,7 @@ TEST_F(WaterLevelFiles, KeepsOnlyTheLastFileInMemory) {
 }
 
 TEST_F(WaterLevelFiles, SaysWhichLevelIsMissingOrMalformed) {
-    folder.Write(0, "0,4,3;A\n0,4,3");
+    folder.Write("Data/WaterSort/0", "0,4,3;A\n0,4,3");
     for (const int level : {2, 3, 501}) {
         EXPECT_EQ(WaterLevelConfig::GetLevelStr(level), std::nullopt);
     }

@@ -2,8 +2,8 @@
 
 #include "engine/core/app_state.h"
 #include "games/watersort/rules/bottle_layout.h"
-#include "games/watersort/rules/level_text.h"
 #include "games/watersort/rules/water_config.h"
+#include "shell/core/number_text.h"
 
 namespace GameWaterSort::UtilsWater {
 namespace {
@@ -38,14 +38,7 @@ Vec2 GetBottlePos(int bottleID, int capacity, int index, int bottleCount) {
 }
 
 std::optional<std::vector<int>> ParseLevel(std::string_view levelStr) {
-    std::vector<int> numbers;
-    if (levelStr.empty()) return numbers;
-    for (const std::string_view piece : SplitAt(levelStr, ',')) {
-        const std::optional<int> number = ReadDecimal(piece);
-        if (!number) return std::nullopt;
-        numbers.push_back(*number);
-    }
-    return numbers;
+    return ParseIntList(levelStr);
 }
 
 }  // namespace GameWaterSort::UtilsWater

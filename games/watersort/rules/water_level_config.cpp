@@ -9,7 +9,7 @@
 #include "engine/core/app_state.h"
 #include "engine/host/log.h"
 #include "engine/host/resources.h"
-#include "games/watersort/rules/level_text.h"
+#include "shell/core/number_text.h"
 
 namespace GameWaterSort {
 namespace {
@@ -53,7 +53,7 @@ void WaterLevelConfig::LoadLevelCache(int level) {
     if (!text) return;
 
     // A line feed at the file's end must not hide the first level of the next file.
-    auto lines = SplitAt(*text, '\n');
+    auto lines = SplitText(*text, "\n");
     if (lines.size() > LEVEL_PER_FILE) lines.resize(LEVEL_PER_FILE);
     int number = FileNumber(level) * LEVEL_PER_FILE;
     for (const std::string_view line : lines) {
