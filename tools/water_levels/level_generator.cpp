@@ -11,6 +11,7 @@
 #include "engine/host/random.h"
 #include "games/watersort/rules/bottle_layout.h"
 #include "games/watersort/rules/game_solver.h"
+#include "games/watersort/rules/pour_rules.h"
 #include "games/watersort/rules/water_config.h"
 #include "games/watersort/rules/water_level_config.h"
 
@@ -49,10 +50,21 @@ constexpr std::array LATER_BONUS_COLOR_COUNTS{5, 6, 6, 7, 7, 8, 8, 9};
 /// The palette's first colours are the easiest to tell apart, so small levels stay among them.
 constexpr int COLOR_CHOICE = 2;
 
+/// A deal with fewer runs than this is half sorted already.
+constexpr int FEWEST_RUNS_PER_COLOR = 3;
+
 struct Recipe {
     int colors;
     int spareBottles;
 };
+
+int CountRuns(const SortLevelInfo& info) {
+    int runs = 0;
+    for (int index = 0; index < info.bottleCount; ++index) {
+        runs += static_cast<int>(RunsOf(info.UnitsOf(index)).size());
+    }
+    return runs;
+}
 
 class Generator {
 public:
@@ -67,7 +79,8 @@ public:
             std::string line =
                 fmt::format("{},{},{};{}", level, CAPACITY, recipe.colors + recipe.spareBottles,
                             fmt::join(Deal(recipe.colors), ","));
-            if (Admit(SortLevelInfo(level, line))) return line;
+            const SortLevelInfo info(level, line);
+if (CountRuns(info) >= FEWEST_RUNS_PER_COLOR * recipe.colors && Admit(info)) return line;
         }
     }
 

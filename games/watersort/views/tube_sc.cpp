@@ -14,6 +14,8 @@ namespace {
 constexpr Vec2 TUBE_SIZE{WaterConfig::TUBE_WIDTH, WaterConfig::TUBE_HEIGHT};
 constexpr Vec2 GLASS_SIZE{180, 480};
 constexpr Rgba GLASS_BY_NIGHT = Rgba::FromHex(0xDDDDDD);
+constexpr Rgba WALL_BY_DAY = Rgba::FromHex(0xFAFDFF, 0.8F);
+constexpr Rgba WALL_BY_NIGHT = Rgba::FromHex(0x151A4C, 0.8F);
 constexpr float STREAM_WIDTH = 7;
 
 constexpr float CAP_HEIGHT = 44;
@@ -38,6 +40,7 @@ TubeSc::TubeSc(Handle<BottleOwner> owner)
     : Button({.size = TUBE_SIZE}, [this] { OnClickBottle(); }),
       gameController(std::move(owner)),
       bottleShadow(Add<Image>({"bottleShadow", {}, GLASS_SIZE})),
+      backWall(Add<Image>({"backWall"})),
       fillingLine(Add<Image>({.name = "fillingLine", .pivot = Anchor::BOTTOM})),
       waterLayer(Add<Image>({"waterLayer"}, "", TRANSPARENT_WHITE)),
       bottleHighlight(Add<Image>({"bottleHighlight", {}, GLASS_SIZE})),
@@ -145,9 +148,11 @@ void TubeSc::UpdateBottleTheme() {
     bottle->SetSprite(sprite);
     bottleHighlight->SetSprite(sprite + "_inner");
     bottleShadow->SetSprite(sprite + "_outer");
-    waterLayer->SetSprite(sprite + "_mask");
-    waterLayer->SetSizeToSprite();
-    waterLayer->SetAnchoredPosition(shape.maskPos);
+    for (const auto& inside : {backWall, waterLayer}) {
+        inside->SetSprite(sprite + "_mask");
+        inside->SetSizeToSprite();
+        inside->SetAnchoredPosition(shape.maskPos);
+    }
 
     fillingLine->SetAnchoredPosition(shape.shuizhuPos);
     fillingLine->SetSize({STREAM_WIDTH, WaterConfig::POURING_POS_Y - shape.shuizhuPos.y});
@@ -162,6 +167,7 @@ void TubeSc::UpdateBottleTheme() {
 
 void TubeSc::UpdateDayNightMode(bool animation) {
     TintForMode(*bottle, BLACK, GLASS_BY_NIGHT, animation);
+    TintForMode(*backWall, WALL_BY_DAY, WALL_BY_NIGHT, animation);
 }
 
 }  // namespace GameWaterSort

@@ -107,6 +107,8 @@ private:
 
     Handle<BottleOwner> gameController;
     Handle<Image> bottleShadow;
+    /// Frosted, so that a bottle stands out from whatever it is carried over.
+    Handle<Image> backWall;
     Handle<Image> fillingLine;
     Handle<Image> waterLayer;
     Handle<Image> bottleHighlight;

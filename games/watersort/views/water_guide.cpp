@@ -11,7 +11,7 @@ namespace {
 
 constexpr Vec2 DESCRIPTION_AT{0, 660};
 /// Dark enough for the bright green words, and light enough for the black ones.
-constexpr Rgba PLATE_BY_DAY = Rgba::FromHex(0x6F93DC);
+constexpr Rgba PLATE_BY_DAY = Rgba::FromHex(0x5A7FD6);
 
 /// From the middle of the bottle to the middle of the hand.
 constexpr Vec2 CURSOR_OFFSET{0, -370};
