@@ -26,7 +26,8 @@ void GameWaterController::OnStart() {
 }
 
 void GameWaterController::OnApplicationPause(bool paused) {
-    if (!paused && !IsDialogOpen()) OnClickOptions();
+    // The return from a video may be announced before its reward, which the options would then hide.
+    if (!paused && !playingAds && !IsDialogOpen()) OnClickOptions();
 }
 
 TubeSc* GameWaterController::GetBottleByIndex(int index) const {

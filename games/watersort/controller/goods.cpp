@@ -83,12 +83,14 @@ void GameWaterController::OnClickSkipTest() {
 void GameWaterController::WatchVideoFor(RVRewardType reward) {
     if (TryShowRewardedAd(this)) {
         rvRewardType = reward;
+        playingAds = true;
     } else {
         ShowMessage(ADS_NOT_READY);
     }
 }
 
 Routine GameWaterController::GiveVideoReward() {
+    playingAds = false;
     givingReward = true;
     co_await Seconds(VIDEO_REWARD_DELAY);
     switch (rvRewardType) {
