@@ -11,13 +11,16 @@ float SlabLip(float height) {
 void PaintSlab(Painter& painter, Rect rect, Rgba color, float corner) {
     constexpr float LIP_SHADE = 0.3F;
     constexpr float GLOSS = 0.13F;
+    constexpr float TALLEST_BUTTON = 200;
     if (color.a <= 0) return;
 
     const float lip = SlabLip(rect.height);
     const float fitted = std::min({corner, rect.width / 2, (rect.height - lip) / 2});
     const Rgba lipColor = color.Darker(LIP_SHADE);
-    // Only as much of the lip as can show, so that a large panel is not filled twice.
-    painter.Sprite(Sprites::ROUND, {rect.x, rect.y, rect.width, 2 * fitted}, {lipColor, lipColor}, fitted);
+    // A large panel gets only as much of the lip as can show, so that it is not filled twice. A button
+    // gets all of it, or the lip's upper edge would show through the face of a disabled one.
+    const float lipHeight = rect.height > TALLEST_BUTTON ? 2 * fitted : rect.height;
+    painter.Sprite(Sprites::ROUND, {rect.x, rect.y, rect.width, lipHeight}, {lipColor, lipColor}, fitted);
     painter.Sprite(Sprites::ROUND, {rect.x, rect.y + lip, rect.width, rect.height - lip},
                    {color.Lighter(GLOSS), color}, fitted);
 }
