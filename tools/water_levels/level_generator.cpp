@@ -80,7 +80,7 @@ public:
                 fmt::format("{},{},{};{}", level, CAPACITY, recipe.colors + recipe.spareBottles,
                             fmt::join(Deal(recipe.colors), ","));
             const SortLevelInfo info(level, line);
-if (CountRuns(info) >= FEWEST_RUNS_PER_COLOR * recipe.colors && Admit(info)) return line;
+            if (CountRuns(info) >= FEWEST_RUNS_PER_COLOR * recipe.colors && Admit(info)) return line;
         }
     }
 
