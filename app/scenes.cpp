@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "games/merged/controller/game_merged_controller.h"
 #include "games/merged/data/restore_flag.h"
+#include "games/watersort/controller/game_water_controller.h"
 #include "games/zanth/controller/game_zanth_controller.h"
 #include "shell/core/scene_controller.h"
 #include "shell/scenes/game_index.h"
@@ -33,6 +34,7 @@ constexpr std::array SCENES{
     SceneEntry{INDEX_SCENE, Build<GameIndex>},
     SceneEntry{SceneController::GAME_ZANTH, Build<GameZanthController>, GameZanth::RestoreFlag},
     SceneEntry{SceneController::GAME_MERGED, Build<GameMergedController>, GameMerged::RestoreFlag},
+    SceneEntry{SceneController::GAME_WATER_SORT, Build<GameWaterSort::GameWaterController>},
 };
 
 const SceneEntry* FindScene(const std::string& name) {
