@@ -24,19 +24,33 @@ function(rimfall_library name)
     target_link_libraries(${name} PUBLIC rimfall_options ${arg_DEPENDS})
 endfunction()
 
-# rimfall_program(NAME SOURCES files... [DEPENDS targets...])
-function(rimfall_program name)
+function(rimfall_executable name)
     cmake_parse_arguments(arg "" "" "SOURCES;DEPENDS" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE rimfall_options ${arg_DEPENDS})
     add_dependencies(${name} resources)
 endfunction()
 
+# The app, the tools and the benchmarks: everything but the tests.
+add_custom_target(programs)
+
+# rimfall_program(NAME SOURCES files... [DEPENDS targets...])
+function(rimfall_program name)
+    rimfall_executable(${name} ${ARGN})
+    add_dependencies(programs ${name})
+endfunction()
+
 # rimfall_tests(NAME [DEPENDS targets...]): one test program of the calling folder's source files.
 function(rimfall_tests name)
     file(GLOB sources CONFIGURE_DEPENDS *.cpp)
-    rimfall_program(${name} SOURCES ${sources} ${ARGN} GTest::gmock GTest::gtest_main)
+    rimfall_executable(${name} SOURCES ${sources} ${ARGN} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
+
+# rimfall_benchmarks(NAME [DEPENDS targets...]): one benchmark program of the calling folder's source files.
+function(rimfall_benchmarks name)
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+    rimfall_program(${name} SOURCES ${sources} ${ARGN} benchmark::benchmark_main)
 endfunction()
 
 # Adds each folder below the calling one that has a build file.

@@ -78,6 +78,20 @@ Silhouette Silhouette::Box() {
     return {{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}};
 }
 
+Silhouette Silhouette::RoundedBox(Vec2 corner) {
+    constexpr int STEP_DEGREES = 15;
+    std::vector<Vec2> outline;
+    int degrees = 0;
+    for (const Vec2 side : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
+        const Vec2 centre = Vec2{0.5F, 0.5F} + side * (Vec2{0.5F, 0.5F} - corner);
+        for (int step = 0; step <= 90; step += STEP_DEGREES) {
+            outline.push_back(centre + Vec2::FromDegrees(static_cast<float>(degrees + step)) * corner);
+        }
+        degrees += 90;
+    }
+    return {{outline}};
+}
+
 Silhouette Silhouette::Sector(float share) {
     constexpr Vec2 CENTRE{0.5F, 0.5F};
     constexpr float BEYOND_THE_BOX = 2;

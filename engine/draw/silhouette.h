@@ -9,6 +9,8 @@ struct Silhouette {
     std::vector<std::vector<Vec2>> pieces;
 
     static Silhouette Box();
+    /// `corner` is the corners' radius as a share of the box's width and of its height.
+    static Silhouette RoundedBox(Vec2 corner);
     /// A share of a full turn about the box's centre, clockwise from the top.
     static Silhouette Sector(float share);
     /// Each row of a picture from its first to its last opaque point.

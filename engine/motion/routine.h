@@ -30,8 +30,9 @@ class Routine {
 public:
     class promise_type {
     public:
-        template <class... Parameters>
-        explicit promise_type(const Tracked& owner, const Parameters&... /*parameters*/) : owner(owner) {}
+        /// The owner's type is deduced: g++ 12 does not convert a member function's object to its base here.
+        template <class Owner, class... Parameters>
+        explicit promise_type(const Owner& owner, const Parameters&... /*parameters*/) : owner(owner) {}
         promise_type(const promise_type&) = delete;
         promise_type& operator=(const promise_type&) = delete;
         /// A routine that waits for a cancelled one is cancelled too.

@@ -1,0 +1,29 @@
+#include "app/app.h"
+
+#include "app/leaderboards.h"
+#include "app/scenes.h"
+#include "platform/platform.h"
+#include "services/install_services.h"
+#include "shell/core/audio_manager.h"
+#include "shell/core/game_utils.h"
+#include "shell/core/language_manager.h"
+
+namespace {
+
+GameUtils::SystemVersion VersionOf(const Device& device) {
+    using Family = GameUtils::SystemVersion::Family;
+    if (device.Kind() == DeviceKind::ANDROID_PHONE) return {Family::ANDROID_PHONE, device.SystemLevel()};
+    return {device.Kind() == DeviceKind::IPHONE ? Family::IPHONE : Family::OTHER};
+}
+
+}  // namespace
+
+App::App(const EngineHost& host, const Platform& platform, const std::string& scene) : engine(host) {
+    GameUtils::ConnectSystemVersion([&device = platform.device] { return VersionOf(device); });
+    AudioManager::Install();
+    LanguageManager::Install();
+    InstallServices(platform, CurrentBestScores);
+
+    RegisterScenes(engine);
+    OpenFirstScene(engine, scene);
+}

@@ -1,0 +1,66 @@
+#include "app/scenes.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "shell/core/scene_controller.h"
+
+namespace {
+
+using SceneController::INDEX_SCENE;
+using SceneController::LOADING_SCENE;
+
+void BuildBareScene(Canvas& canvas) {
+    canvas.Add<Image>(FullScreen("Ground"), "", Rgba::FromHex(0x262A58));
+    canvas.Add<Label>({.name = "Title"}, "Rimfall", 160.0F);
+}
+
+void BuildBareLoadingScene(Canvas& canvas) {
+    BuildBareScene(canvas);
+    const std::string target = SceneController::TARGET_SCENE();
+    canvas.CallAfter(target.empty() ? 1.5F : 0,
+                     [target] { Engine::Current().LoadSceneAsync(target.empty() ? INDEX_SCENE : target); });
+}
+
+struct SceneEntry {
+    const char* name;
+    void (*build)(Canvas&);
+    /// Null for a scene without a saved game to continue.
+    bool& (*restoreFlag)() = nullptr;
+};
+
+constexpr std::array SCENES{
+    SceneEntry{LOADING_SCENE, BuildBareLoadingScene},
+    SceneEntry{INDEX_SCENE, BuildBareScene},
+};
+
+const SceneEntry* FindScene(const std::string& name) {
+    const auto* found =
+        std::ranges::find_if(SCENES, [&](const SceneEntry& scene) { return scene.name == name; });
+    return found == SCENES.end() ? nullptr : found;
+}
+
+}  // namespace
+
+bool IsSceneName(const std::string& name) {
+    return FindScene(name) != nullptr;
+}
+
+void RegisterScenes(Engine& engine) {
+    for (const SceneEntry& scene : SCENES) {
+        engine.RegisterScene(scene.name, scene.build);
+    }
+}
+
+void OpenFirstScene(Engine& engine, const std::string& target) {
+    if (!target.empty() && target != LOADING_SCENE) {
+        const SceneEntry* scene = FindScene(target);
+        Require(scene != nullptr, "the app was started into an unknown scene");
+        if (scene->restoreFlag) scene->restoreFlag() = true;
+        SceneController::TARGET_SCENE() = target;
+    }
+    engine.LoadSceneAsync(LOADING_SCENE);
+}
