@@ -4,25 +4,18 @@
 #include <array>
 
 #include "engine/engine.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
 #include "shell/core/scene_controller.h"
+#include "shell/scenes/game_index.h"
+#include "shell/scenes/loading_scene.h"
 
 namespace {
 
 using SceneController::INDEX_SCENE;
 using SceneController::LOADING_SCENE;
 
-void BuildBareScene(Canvas& canvas) {
-    canvas.Add<Image>(FullScreen("Ground"), "", Rgba::FromHex(0x262A58));
-    canvas.Add<Label>({.name = "Title"}, "Rimfall", 160.0F);
-}
-
-void BuildBareLoadingScene(Canvas& canvas) {
-    BuildBareScene(canvas);
-    const std::string target = SceneController::TARGET_SCENE();
-    canvas.CallAfter(target.empty() ? 1.5F : 0,
-                     [target] { Engine::Current().LoadSceneAsync(target.empty() ? INDEX_SCENE : target); });
+template <class Controller>
+void Build(Canvas& canvas) {
+    canvas.Add<Controller>();
 }
 
 struct SceneEntry {
@@ -33,8 +26,8 @@ struct SceneEntry {
 };
 
 constexpr std::array SCENES{
-    SceneEntry{LOADING_SCENE, BuildBareLoadingScene},
-    SceneEntry{INDEX_SCENE, BuildBareScene},
+    SceneEntry{LOADING_SCENE, Build<LoadingScene>},
+    SceneEntry{INDEX_SCENE, Build<GameIndex>},
 };
 
 const SceneEntry* FindScene(const std::string& name) {

@@ -14,7 +14,7 @@ DailyTaskItem::DailyTaskItem() : Node({"DailyTaskItem", {}, SIZE}) {
     constexpr Vec2 ACTION_AT{325, 0};
     constexpr Vec2 BUTTON_SIZE{180, 112};
 
-    AddRounded(*this, {"Card", {}, SIZE}, Theme::QUIET.WithAlpha(0.75F));
+    AddRounded(*this, {"Card", {}, SIZE}, Theme::WELL.WithAlpha(0.35F));
     Add<Image>({"RewardIcon", {-366, 24}, {80, 80}}, Sprites::COIN);
     rewardAmount = Add<Label>({"rewardAmount", {-366, -46}, {110, 44}}, "", Theme::TEXT_SMALL, Theme::COIN);
     taskDesc = Add<Label>({"taskDesc", {COLUMN_X, 34}, {COLUMN_WIDTH, 56}}, "", Theme::TEXT_SMALL, WHITE,

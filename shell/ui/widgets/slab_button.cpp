@@ -60,7 +60,7 @@ Label& SlabButton::AddCoinAmount(std::string name) {
 }
 
 Label& SlabButton::AddTitleBelow(const std::string& textKey) {
-    return Add<LanguageChangeListner>({"Title", {0, -36}, {Size().x + 70, 44}, Anchor::BOTTOM}, textKey,
+    return Add<LanguageChangeListner>({"Title", {0, -36}, {Size().x + 50, 44}, Anchor::BOTTOM}, textKey,
                                       Theme::TEXT_SMALL, Theme::SECOND_TEXT);
 }
 
