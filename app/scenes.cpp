@@ -4,7 +4,9 @@
 #include <array>
 
 #include "engine/engine.h"
+#include "games/block1010/controller/game1010_controller.h"
 #include "shell/core/scene_controller.h"
+#include "shell/core/user_data.h"
 #include "shell/scenes/game_index.h"
 #include "shell/scenes/loading_scene.h"
 
@@ -28,6 +30,7 @@ struct SceneEntry {
 constexpr std::array SCENES{
     SceneEntry{LOADING_SCENE, Build<LoadingScene>},
     SceneEntry{INDEX_SCENE, Build<GameIndex>},
+    SceneEntry{SceneController::GAME_1010, Build<Game1010Controller>, UserData::restoreGame},
 };
 
 const SceneEntry* FindScene(const std::string& name) {

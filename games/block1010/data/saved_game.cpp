@@ -20,10 +20,9 @@ std::optional<SavedGame1010> SavedGame1010::Load() {
                          UserData::GetAdReviveTime(GAME_1010), UserData::GetStarReviveTime(GAME_1010)};
 }
 
-void SavedGame1010::Discard() {
+void SavedGame1010::Clear() {
     UserData::ClearBoardInfo(GAME_1010);
     UserData::ClearShapeInfo(GAME_1010);
-    UserData::ClearRefreshTime(GAME_1010);
     UserData::SaveCurrentScore(GAME_1010, 0);
 }
 

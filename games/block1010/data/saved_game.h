@@ -13,8 +13,8 @@ struct SavedGame1010 {
 
     /// Nothing when the stored game has ended, or is damaged, which is logged.
     static std::optional<SavedGame1010> Load();
-    /// Leaves an empty game in the store.
-    static void Discard();
+    /// Empties the stored board, shapes and score.
+    static void Clear();
 
     /// One call stores both, so that the score always goes with its board.
     static void SaveBoard(const std::vector<Position1010::Block>& blocks, int score);

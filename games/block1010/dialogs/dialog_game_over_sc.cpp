@@ -1,10 +1,10 @@
 #include "games/block1010/dialogs/dialog_game_over_sc.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "games/block1010/controller/game1010_controller.h"
 #include "games/block1010/data/quest1010_utils.h"
-#include "games/block1010/rules/roll_up.h"
 #include "shell/core/audio_manager.h"
 #include "shell/core/language_change_listner.h"
 #include "shell/core/scene_controller.h"
@@ -17,7 +17,7 @@ DialogGameOverSc::DialogGameOverSc() : Dialog({NAME, {800, 1060}, "GAME_OVER_TIT
     Node& panel = *dialogTransform;
     scoreText = panel.Add<Label>({"scoreText", {0, 320}, {680, 170}}, "0", Theme::TEXT_HUGE);
     bestIcon = panel.Add<Image>({"bestIcon", MARK_AT, {100, 80}}, Sprites::Art("crown"));
-    newBestIcon = panel.Add<LanguageChangeListner>({"newBestIcon", MARK_AT, {500, 80}}, "BLOCK_NEW_BEST",
+    newBestIcon = panel.Add<LanguageChangeListner>({"newBestIcon", MARK_AT, {500, 80}}, "GAME_OVER_NEW_BEST",
                                                    Theme::TEXT_LARGE, Theme::GO);
     bestText = panel.Add<Label>({"bestText", {0, 80}, {500, 70}}, "", Theme::TEXT_LARGE, Theme::COIN);
     AddToolRow();
@@ -27,7 +27,8 @@ DialogGameOverSc::DialogGameOverSc() : Dialog({NAME, {800, 1060}, "GAME_OVER_TIT
 }
 
 void DialogGameOverSc::AddToolRow() {
-    const auto addTool = [this](const char* name, float x, const char* icon, Button::Handler onClick) -> Node& {
+    const auto addTool = [this](const char* name, float x, const char* icon,
+                                Button::Handler onClick) -> Node& {
         return AddIconButton(*dialogTransform, {name, {x, -70}}, icon, Theme::TOOL, std::move(onClick));
     };
     soundBtn = addTool("OnClickSound", -242, "sound_on", [this] { OnClickSound(); });
@@ -58,8 +59,10 @@ void DialogGameOverSc::OnShow(const std::string& /*gameName*/, int finalScore) {
 }
 
 void DialogGameOverSc::OnUpdate() {
+    constexpr int FRAMES = 60;
     if (displayScore >= score) return;
-    displayScore = RollUp::Advance(displayScore, RollUp::StepFor(score), score);
+    const int scoreStep = (score - 1) / FRAMES + 1;
+    displayScore += std::min(scoreStep, score - displayScore);
     scoreText->SetNumber(displayScore);
 }
 

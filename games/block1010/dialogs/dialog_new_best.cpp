@@ -26,13 +26,15 @@ DialogNewBest::DialogNewBest() : Node({"DialogNewBest"}) {
     Node& panel = Add({"dialogTransform", {0, 150}});
     Effects::AddHalo(panel, {"Halo", {0, 60}, {760, 760}});
     const auto addWing = [&panel](const char* name, float x) -> Node& {
-        return panel.Add<Image>({name, {x, -40}, {}, Anchor::CENTRE, Anchor::BOTTOM_RIGHT}, Sprites::Art("wing"));
+        return panel.Add<Image>({name, {x, -40}, {}, Anchor::CENTRE, Anchor::BOTTOM_RIGHT},
+                                Sprites::Art("wing"));
     };
     wingLeft = addWing("wingLeft", -220);
     wingRight = addWing("wingRight", 220);
 
     bestLabel = panel.Add<Slab>({"bestLabel", {}, {500, 140}}, Theme::PRIZE, 44.0F);
-    bestLabel->Add<LanguageChangeListner>({"Caption", {0, 5}, {440, 100}}, "BLOCK_NEW_BEST", Theme::TEXT_TITLE);
+    bestLabel->Add<LanguageChangeListner>({"Caption", {0, 5}, {440, 100}}, "GAME_OVER_NEW_BEST",
+                                          Theme::TEXT_TITLE);
     bestLabel->Add<Image>({"Crown", {0, 145}}, Sprites::Art("crown"));
 
     particleBurst = panel.Add<Particles>({"particleBurst"}, Effects::Confetti());

@@ -19,8 +19,9 @@ HammerDialog::HammerDialog(const Wording& wording)
     stage.Add<Image>({"HammerIcon", {-52, 58}, {64, 64}, Anchor::BOTTOM_RIGHT}, Sprites::Icon("hammer"));
     AddText("Description", -160, 120, "BLOCK_HAMMER_TEXT");
 
-    AddVideoButton(panel, "OnWatchAd", -325, "BUTTON_FREE", [this] { OnWatchAd(); });
-    auto& pay = AddButton(panel, "OnClickUseStar", -490, "BLOCK_HAMMER_USE", Theme::TOOL, [this] { OnClickUseStar(); });
+    AddVideoButton(panel, "OnWatchAd", -325, "BLOCK_HAMMER_FREE", [this] { OnWatchAd(); });
+    auto& pay = AddButton(panel, "OnClickUseStar", -490, "BLOCK_HAMMER_USE", Theme::TOOL,
+                          [this] { OnClickUseStar(); });
     pay.AddIcon("hammer");
     starNeedText = pay.AddCoinAmount(wording.priceLabel);
     AddCloseButton([this] { OnClickClose(); });
