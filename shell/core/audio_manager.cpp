@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/host/audio_output.h"
+#include "engine/host/resources.h"
 #include "shell/core/user_data.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr int LAST_STAR_CLIP = 9;
 
 }  // namespace
 
-AudioManager::AudioManager() : Service("AudioManager") {}
+AudioManager::AudioManager() : Service("AudioManager"), soundDic(PackagedResources().List(CLIP_FOLDER)) {}
 
 void AudioManager::PlayMergeNumber(int number) const {
     Play("merge_" + std::to_string(std::clamp(number, 1, LAST_MERGE_CLIP)));
@@ -29,5 +30,6 @@ void AudioManager::PlayStarCombo(int combo) const {
 }
 
 void AudioManager::Play(const std::string& clip) const {
-    if (UserData::IsSoundEnable()) Engine::Current().Host().audio.Play(CLIP_FOLDER + clip);
+    if (!UserData::IsSoundEnable() || !std::ranges::binary_search(soundDic, clip)) return;
+    Engine::Current().Host().audio.Play(CLIP_FOLDER + clip);
 }

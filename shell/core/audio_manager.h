@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/service.h"
 
@@ -67,4 +68,7 @@ public:
 
 private:
     void Play(const std::string& clip) const;
+
+    /// The names of the packaged clips, sorted. Any other plays nothing.
+    std::vector<std::string> soundDic;
 };

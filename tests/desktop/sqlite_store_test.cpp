@@ -2,10 +2,9 @@
 
 #include <csignal>
 
-#include <sys/resource.h>
-
 #include "platform/desktop/desktop_error.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -14,24 +13,6 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-/// While one exists, no file can grow beyond `bytes`.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        const rlimit limit{bytes, previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    void (*previousHandler)(int);
-    rlimit previous{};
-};
 
 class SqliteStoreTest : public EngineFixture {
 protected:
