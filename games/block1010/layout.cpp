@@ -18,7 +18,7 @@ constexpr float TRAY_GAP = 14;
 constexpr float SPARE_SHARE = 0.2F;
 constexpr Vec2 SCORE_SIZE{700, 180};
 constexpr float COMBO_HEIGHT = 150;
-constexpr Vec2 HAMMER_GRIP{0.82F, 0.14F};
+constexpr Vec2 HAMMER_GRIP{0.5F, 0.1F};
 
 Node& AddHeaderButton(Node& row, std::string name, int slot, std::string handler, const std::string& icon,
                       Button::Handler onClick) {

@@ -79,7 +79,8 @@ void Game1010Controller::FillShapes() {
 void Game1010Controller::SolutionCheckForShapes() {
     const CellSet taken = TakenCells();
     for (const auto& shape : Shapes()) {
-        shape->SetEnable(Fit1010::HasSolutionInAnyTurn(taken, shape->GetShapeInfo()), true);
+        const bool beingKnocked = shape->ShapePositionIndex() == currentKnockIndex;
+        shape->SetEnable(Fit1010::HasSolutionInAnyTurn(taken, shape->GetShapeInfo()), !beingKnocked);
     }
 }
 

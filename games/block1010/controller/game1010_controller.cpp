@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "games/block1010/data/quest1010_utils.h"
 #include "games/block1010/data/saved_game.h"
+#include "games/block1010/data/shape_collection.h"
 #include "games/block1010/dialogs/dialog_game_over_sc.h"
 #include "games/block1010/dialogs/dialog_quest1010_sc.h"
 #include "games/block1010/views/quest1010_complete.h"
@@ -31,7 +32,7 @@ Game1010Controller* Game1010Controller::InScene() {
 
 void Game1010Controller::OnStart() {
     CreateGrids();
-    guideMode = !UserData::IsShapeCollected(Utils1010::GUIDE_SHAPE_ID);
+    guideMode = !Shape1010Utils::IsShapeGroupUnlocked(Utils1010::GUIDE_SHAPE_ID);
     layout.buttonSection->SetActive(!guideMode);
     UserData::AddPlayTimes();
     AdsManager::Instance().ShowBanner();

@@ -8,18 +8,22 @@
 #include "shell/core/audio_manager.h"
 #include "shell/ui/widgets/effects.h"
 
-ScoreBonusDialog::ScoreBonusDialog(const Terms& terms) : VideoDialog({NAME, {840, 1120}, "", Theme::PRIZE}), terms(terms) {
+ScoreBonusDialog::ScoreBonusDialog(const Terms& terms)
+    : VideoDialog({NAME, {840, 1120}, "", Theme::PRIZE}), terms(terms) {
     constexpr Vec2 PRIZE_AT{0, 290};
     Node& panel = *dialogTransform;
     Effects::AddHalo(panel, {"Halo", PRIZE_AT, {440, 440}});
     panel.Add<Image>({"Coins", PRIZE_AT}, Sprites::Art("coin_pile"));
     descText = AddText("descText", -20, 250);
 
-    starAmountWatch = AddVideoButton(panel, "OnClickWatch", -270, "BUTTON_WATCH", [this] { OnClickWatch(); })
-                          .AddCoinAmount("starAmountWatch");
-    starAmountDefault = AddButton(panel, "OnClickGet", -430, "BUTTON_GET", Theme::QUIET, [this] { OnClickGet(); })
-                            .AddCoinAmount("starAmountDefault");
+    starAmountWatch = AddVideoButton(panel, "OnClickWatch", -270, "BUTTON_WATCH", [this] {
+                          OnClickWatch();
+                      }).AddCoinAmount("starAmountWatch");
+    starAmountDefault = AddButton(panel, "OnClickGet", -430, "BUTTON_GET", Theme::QUIET, [this] {
+                            OnClickGet();
+                        }).AddCoinAmount("starAmountDefault");
     bonusEffect = panel.Add<Particles>({"bonusEffect", PRIZE_AT}, Effects::Confetti());
+    bonusEffect->SendToBack();
     bonusEffect->SetActive(false);
 }
 

@@ -13,7 +13,8 @@ HammerDialog::HammerDialog(const Wording& wording)
     Node& panel = *dialogTransform;
     Node& stage = AddRounded(panel, {"Stage", {0, 225}, {720, 600}}, Theme::WELL, 44);
     shapeLayer = stage.Add({"shapeLayer", {0, -50}});
-    hammerImage = stage.Add<Image>({"hammerImage", {200, 70}}, Sprites::Art("hammer"));
+    hammerImage = stage.Add<Image>({.name = "hammerImage", .at = {215, -30}, .pivot = Anchor::BOTTOM},
+                                   Sprites::Art("hammer"));
     hammerLeftText = stage.Add<Label>({wording.leftLabel, {-135, 58}, {100, 70}, Anchor::BOTTOM_RIGHT}, "",
                                       Theme::TEXT_LARGE, WHITE, TextAlign::RIGHT);
     stage.Add<Image>({"HammerIcon", {-52, 58}, {64, 64}, Anchor::BOTTOM_RIGHT}, Sprites::Icon("hammer"));

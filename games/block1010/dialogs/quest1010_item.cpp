@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr Vec2 CARD_SIZE{920, 301};
+constexpr Vec2 CARD_SIZE{890, 301};
 /// Below the quest's text, where its progress, its button or its done mark stands.
 constexpr Vec2 STATUS_AT{140, -52};
 constexpr Vec2 BUTTON_SIZE{340, 116};
@@ -20,9 +20,9 @@ constexpr Vec2 BUTTON_SIZE{340, 116};
 }  // namespace
 
 Quest1010Item::Quest1010Item() : Node({"Quest", {}, {CARD_SIZE.x, HEIGHT}}) {
-    AddRounded(*this, {"Card", {}, CARD_SIZE}, Theme::QUIET.WithAlpha(0.7F), 44);
-    emblem = Add<QuestEmblem>({"emblem", {-310, 0}, {260, 260}});
-    descText = Add<Label>({"descText", {STATUS_AT.x, 68}, {560, 70}}, "", Theme::TEXT_BODY);
+    AddRounded(*this, {"Card", {}, CARD_SIZE}, Theme::WELL.WithAlpha(0.4F), 44);
+    emblem = Add<QuestEmblem>({"emblem", {-295, 0}, {260, 260}});
+    descText = Add<Label>({"descText", {STATUS_AT.x, 68}, {540, 70}}, "", Theme::TEXT_BODY);
     AddProgress();
     AddButtons();
     AddMarks();
@@ -51,14 +51,14 @@ void Quest1010Item::AddButtons() {
 }
 
 void Quest1010Item::AddMarks() {
-    iconLock = emblem->Add<Image>({"iconLock", {-38, 38}, {56, 56}, Anchor::BOTTOM_RIGHT}, Sprites::Icon("lock"),
-                                  Theme::SECOND_TEXT);
+    iconLock = emblem->Add<Image>({"iconLock", {-38, 38}, {56, 56}, Anchor::BOTTOM_RIGHT},
+                                  Sprites::Icon("lock"), Theme::SECOND_TEXT);
     labelNew = AddRounded(*emblem, {"labelNew", {52, -16}, {124, 52}, Anchor::TOP_LEFT}, Theme::ALERT);
     labelNew->Add<LanguageChangeListner>({"Caption", {}, {96, 44}}, "BLOCK_QUEST_NEW", Theme::TEXT_SMALL);
 
     auto& done = Add<LanguageChangeListner>({"labelComplete", STATUS_AT, {520, 70}}, "BLOCK_QUEST_COLLECTED",
                                             Theme::TEXT_BODY, Theme::GO);
-    done.SetIcon(Sprites::Art("medal"));
+    done.SetIcon(Sprites::Icon("check"));
     labelComplete = done;
 }
 

@@ -18,10 +18,10 @@ constexpr float STAY_SECONDS = 2;
 
 Quest1010Complete::Quest1010Complete() : Node({"Quest1010Complete"}) {
     constexpr Vec2 TEXT_BOX{580, 70};
-    itemRect = Add<Slab>({"itemRect", {}, {940, 300}}, Theme::QUIET, 48.0F);
-    emblem = itemRect->Add<QuestEmblem>({"emblem", {-322, 8}, {240, 240}});
-    itemRect->Add<LanguageChangeListner>({"Title", {130, 52}, TEXT_BOX}, "BLOCK_QUEST_COMPLETE", Theme::TEXT_LARGE,
-                                         Theme::COIN);
+    itemRect = Add<Slab>({"itemRect", {}, {940, 280}}, Theme::QUIET, 48.0F);
+    emblem = itemRect->Add<QuestEmblem>({"emblem", {-336, 8}, {232, 232}});
+    itemRect->Add<LanguageChangeListner>({"Title", {130, 52}, TEXT_BOX}, "BLOCK_QUEST_COMPLETE",
+                                         Theme::TEXT_LARGE, Theme::COIN);
     descText = itemRect->Add<Label>({"descText", {130, -36}, TEXT_BOX}, "", Theme::TEXT_BODY);
 }
 
