@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "shell/ui/dialogs/video_dialog.h"
+#include "games/common/dialogs/milestone_dialog.h"
 
-/// Offers a few coins for a round score, or several times as many for a video. Its opener pays them.
-class ScoreBonusDialog : public VideoDialog {
+/// Offers a few coins for a round score, or several times as many for a video.
+class ScoreBonusDialog : public MilestoneDialog {
 public:
     static constexpr const char* NAME = "BonusDialog";
 
@@ -24,19 +24,9 @@ protected:
     explicit ScoreBonusDialog(const Terms& terms);
 
 private:
-    void OnStart() override;
-    Routine ShowEffect(float delay);
     void OnClickGet();
-    void OnClickWatch() { WatchVideo(WhenNotReady::CLICK); }
-    void OnVideoReward() override { GiveCoinsAfter(terms.videoDelay, bonusAds); }
 
     Terms terms;
-    Handle<Node> bonusEffect;
-    Handle<Label> descText;
-    Handle<Label> starAmountDefault;
-    Handle<Label> starAmountWatch;
-    int bonusDefault = 0;
-    int bonusAds = 0;
 };
 
 /// The block puzzle's score bonus.
@@ -44,7 +34,8 @@ class DialogScoreBonusSc : public ScoreBonusDialog {
 public:
     DialogScoreBonusSc()
         : ScoreBonusDialog({
-              .description = "Congratulations! You get {0} points in this game. \n\n Get your reward and continue.",
+              .description =
+                  "Congratulations! You get {0} points in this game. \n\n Get your reward and continue.",
               .mostForVideo = 200,
               .videoDelay = 0.25F,
           }) {}
