@@ -17,7 +17,8 @@ constexpr float KNOCK_EFFECT_SECONDS = 2;
 
 Shape1010Sc::Shape1010Sc(const Placement& placement)
     : Node(placement), gameController(Game1010Controller::InScene()) {
-    rotateIcon = Add<Image>({"rotateIcon"}, "Images/game_1010/turn_ring", Theme::SECOND_TEXT.WithAlpha(0.3F));
+    rotateIcon =
+        Add<Image>({"rotateIcon", {}, {320, 320}}, "Images/ui/turn_hint", Theme::SECOND_TEXT.WithAlpha(0.3F));
     blockLayer = Add({"blockLayer"});
     knockEffect = Add<Particles>({"knockEffect", {}, {120, 120}}, Effects::Sparkles(Theme::COIN, 260));
     knockEffect->SetActive(false);
@@ -74,7 +75,9 @@ void Shape1010Sc::OnSelectShape(Vec2 touchLocalPos) {
             .Id(SELECT_TWEEN_ID)
             .Play();
     }
-    Tweens::MoveBy(*this, touchLocalPos + Vec2{0, LIFT} - Position(), SCALE_DURING).Id(SELECT_TWEEN_ID).Play();
+    Tweens::MoveBy(*this, touchLocalPos + Vec2{0, LIFT} - Position(), SCALE_DURING)
+        .Id(SELECT_TWEEN_ID)
+        .Play();
 }
 
 void Shape1010Sc::BackToPos() {
@@ -111,7 +114,8 @@ void Shape1010Sc::DoShapeRotate() {
 void Shape1010Sc::OnRotated() {
     if (!gameController) return;
     Destroy();
-    gameController->OnRotateComplete(shapePositionIndex, Shape1010Utils::GetTurnedShape(shapeInfo).shapeID, shapeColor);
+    gameController->OnRotateComplete(shapePositionIndex, Shape1010Utils::GetTurnedShape(shapeInfo).shapeID,
+                                     shapeColor);
 }
 
 void Shape1010Sc::SetEnable(bool enable, bool showHammer) {
