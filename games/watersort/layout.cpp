@@ -1,4 +1,4 @@
-#include "games/watersort/water_layout.h"
+#include "games/watersort/layout.h"
 
 #include <algorithm>
 
