@@ -116,6 +116,7 @@ private:
 
     // The end of a level
     Routine ShowLevelDone(float wait);
+    void DismissEmptyBottles() const;
     void GatherCompleteBottles();
 
     // Undo, extra bottle and skip
