@@ -25,6 +25,8 @@ namespace TileMerge {
 /// the touch that takes a piece until all that follows from it is over.
 class Controller : public CoinScene, public ITrayPlayer {
 public:
+    static constexpr const char* NODE_NAME = "GameController";
+
     // The board and the tray: controller_board.cpp
 
     const Geometry& GetGeometry() const { return setup.geometry; }
