@@ -88,6 +88,7 @@ void ReviveDialog::Revive(bool useCoin) {
 }
 
 Routine ReviveDialog::DoRevive(bool useCoin, float delay) {
+    if (onBought) onBought(useCoin);
     co_await Seconds(delay);
     Revive(useCoin);
 }

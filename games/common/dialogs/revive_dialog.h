@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "shell/ui/dialogs/video_dialog.h"
 
@@ -14,6 +16,8 @@ public:
     static int PriceAfter(int revivesUsed);
 
     void OnShow(int reviveTimeAd, int reviveTimeCoin);
+    /// `call` hears of a revive in the frame in which it is paid for, ahead of any wait.
+    void SetOnBought(std::function<void(bool useCoin)> call) { onBought = std::move(call); }
 
 protected:
     struct Action {
@@ -52,6 +56,7 @@ private:
     void UpdateTimeLabel(int seconds);
 
     Entrance entrance;
+    std::function<void(bool useCoin)> onBought;
     Handle<Image> progressImage;
     Handle<Label> countDownText;
     Handle<Label> coinNeedText;
