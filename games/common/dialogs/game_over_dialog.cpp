@@ -33,10 +33,10 @@ void GameOverDialog::AddScores(float y) {
                                             Theme::SECOND_TEXT);
     scoreText = scoreSection.Add<Label>({"scoreText", {}, {700, 0}}, "0", Theme::TEXT_HUGE);
 
-    newBestIcon = scoreSection.Add<Slab>({"newBestIcon", {250, 122}, {250, 70}}, Theme::PRIZE, 24.0F);
-    newBestIcon->Add<LanguageChangeListner>({"Caption", {0, 3}, {220, 50}}, "GAME_OVER_NEW_BEST",
-                                            Theme::TEXT_SMALL);
-    newBestIcon->Add<Particles>({"Sparkles", {}, {280, 90}}, Effects::Twinkle(Theme::COIN)).SendToBack();
+    newBestIcon = scoreSection.Add({"newBestIcon", {250, 122}});
+    newBestIcon->Add<Particles>({"Sparkles", {}, {310, 130}}, Effects::Twinkle(Theme::COIN));
+    auto& tag = newBestIcon->Add<Slab>({"Tag", {}, {250, 70}}, Theme::PRIZE, 24.0F);
+    tag.Add<LanguageChangeListner>({"Caption", {0, 3}, {220, 50}}, "GAME_OVER_NEW_BEST", Theme::TEXT_SMALL);
     newBestIcon->SetRotation(-8);
     newBestIcon->SetActive(false);
 
