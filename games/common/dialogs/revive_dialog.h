@@ -33,7 +33,7 @@ protected:
         Action giveUp;
     };
 
-    explicit ReviveDialog(Setup setup);
+    explicit ReviveDialog(const Setup& setup);
 
     /// Takes the price, which settles the dialog. False when the balance is short.
     bool PayCoins();
