@@ -9,7 +9,7 @@
 
 namespace TileMerge {
 
-Controller::Controller(Setup gameSetup) : CoinScene("GameController"), setup(std::move(gameSetup)) {
+Controller::Controller(Setup gameSetup) : CoinScene(NODE_NAME), setup(std::move(gameSetup)) {
     setup.data.InitUserData();
 }
 

@@ -25,6 +25,8 @@ namespace TileMerge {
 /// the touch that takes a piece until all that follows from it is over.
 class Controller : public CoinScene, public ITrayPlayer {
 public:
+    static constexpr const char* NODE_NAME = "GameController";
+
     // The board and the tray: controller_board.cpp
 
     const Geometry& GetGeometry() const { return setup.geometry; }
@@ -94,6 +96,9 @@ protected:
         /// A turn with at least this many merges is praised.
         int smallestPraisedCombo;
         int hashStride;
+        /// A revive clears this cell and those around it, and scores these points.
+        Coords reviveCell;
+        int revivePoints;
     };
 
     explicit Controller(Setup gameSetup);
@@ -128,8 +133,8 @@ protected:
     virtual Routine DoExplosionAt(Handle<TileView> block) = 0;
     /// The turn is over, and about to be saved.
     virtual void OnTurnEnd() = 0;
-    /// Makes room for the piece, and then calls `AfterRevive`.
-    virtual void DoReviveExplosion() = 0;
+    /// Makes room for the piece around `cell`, and then calls `AfterRevive`.
+    virtual void DoReviveExplosion(Coords cell) = 0;
     virtual void OnGameOverDialogShown() {}
 
     // Steps for a game's own use
@@ -199,6 +204,8 @@ private:
 
     // controller_game_over.cpp
     void ShowReviveDialog();
+    /// Stores the game as the revive will leave it, so that a quit during the show loses nothing.
+    void SaveRevivedGame(bool useCoin);
     Routine ShowNoMove(float delay);
     Routine ShowGameOverDialog(float delay);
 

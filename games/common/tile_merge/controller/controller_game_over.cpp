@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "games/common/dialogs/game_over_dialog.h"
 #include "games/common/dialogs/revive_dialog.h"
 #include "games/common/tile_merge/controller/controller.h"
@@ -6,6 +8,7 @@
 #include "shell/core/audio_manager.h"
 #include "shell/core/daily_task_utils.h"
 #include "shell/core/game_config.h"
+#include "shell/core/saturating.h"
 
 namespace TileMerge {
 namespace {
@@ -43,18 +46,36 @@ void Controller::CheckGameOver() {
 void Controller::ShowReviveDialog() {
     ReviveDialog& dialog = AddReviveDialog();
     dialog.SetGameCallBack(this);
+    dialog.SetOnBought([this](bool useCoin) { SaveRevivedGame(useCoin); });
     dialog.OnShow(adReviveTime, coinReviveTime);
+}
+
+void Controller::SaveRevivedGame(bool useCoin) {
+    const std::vector<Coords> cleared = setup.geometry.BlastCells(setup.reviveCell);
+    std::vector<Tile> tiles = GetBoard().Tiles();
+    std::erase_if(tiles, [&](const Tile& tile) { return std::ranges::count(cleared, tile.cell) > 0; });
+    const int score = SaturatingAdd(currentScore, setup.revivePoints);
+
+    MergeGameData& data = setup.data;
+    data.SaveBoardInfo(ToBoardInfo(tiles));
+    data.SetCurrentScore(score);
+    data.SetBestScore(score);
+    data.SetGameOver(false);
+    if (useCoin) {
+        data.SetReviveTimeCoin(coinReviveTime + 1);
+    } else {
+        data.SetReviveTimeAd(adReviveTime + 1);
+    }
 }
 
 void Controller::OnRevived(bool useCoin) {
     ++(useCoin ? coinReviveTime : adReviveTime);
     SaveRefreshTime();
     RefreshCoinAmount();
-    DoReviveExplosion();
+    DoReviveExplosion(setup.reviveCell);
 }
 
 Routine Controller::AfterRevive() {
-    // In one commit, so that the saved game is either lost or revived in full.
     setup.data.SetGameOver(false);
     setup.data.SetCurrentScore(currentScore);
     SaveBoardAndShape();
