@@ -29,6 +29,10 @@ Engine::Engine(const EngineHost& host)
 }
 
 Engine::~Engine() {
+    // One of the results that still wait may be a reward that the player has just earned.
+    for (const auto& result : std::exchange(posted, {})) {
+        result();
+    }
     tree.AnnounceQuit();
     // The scene goes first: its nodes may still need the services as they die.
     scene->Destroy();

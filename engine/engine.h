@@ -45,7 +45,7 @@ public:
     explicit Engine(const EngineHost& host);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-    /// Quits: tells the nodes, destroys them, and makes the store durable.
+    /// Quits: delivers the queued results, tells the nodes, destroys them, and makes the store durable.
     ~Engine();
 
     static Engine& Current();
