@@ -261,7 +261,7 @@ TEST_P(BothGames, TheBoardIsClearOfHeaderTrayAndEdgesOnEveryScreen) {
 TEST(TileMergeReward, GrowsWithTheScoreUpToALimit) {
     for (const auto& [score, coins] :
          {std::pair{0, 5}, {39, 5}, {40, 1}, {199, 4}, {3999, 99}, {4040, 100}}) {
-        EXPECT_EQ(TileMerge::CoinsForScore(score), coins) << score;
+        EXPECT_EQ(TileMerge::GameOverCoins(score), coins) << score;
     }
 }
 

@@ -37,17 +37,19 @@ void GuidePanel::FadeOutText(float delay, std::function<void()> onGone) {
     Tweens::Fade(*guideTextBg, 0, 0.5F).Delayed(delay).AppendCallback(std::move(onGone)).Play();
 }
 
-Node& GuidePanel::ShowDrag(Vec2 from, Vec2 to, float lift) {
+Node& GuidePanel::ShowDrag(const Drag& drag) {
     StopCursorTween();
     guideCursor->SetScale(1);
     guideCursor->SetOpacity(0);
-    guideCursor->SetWorldPosition(from);
+    guideCursor->SetWorldPosition(drag.from);
     hand->SetPosition({});
+    ghostLayer->SetPosition({});
     ghostLayer->DestroyChildren();
     Tweens::Fade(*guideCursor, 1, 0.1F)
         .AppendInterval(0.3F)
-        .Append(Tweens::MoveWorld(*guideCursor, to, DRAG_SECONDS))
-        .Join(Tweens::Move(*hand, {0, -lift}, DRAG_SECONDS))
+        .Append(Tweens::MoveWorld(*guideCursor, drag.to, DRAG_SECONDS))
+        .Join(Tweens::Move(*ghostLayer, drag.pieceOffset, DRAG_SECONDS))
+        .Join(Tweens::Move(*hand, drag.pieceOffset - Vec2{0, drag.lift}, DRAG_SECONDS))
         .AppendInterval(0.2F)
         .Append(Tweens::Fade(*guideCursor, 0, 0.2F))
         .Loop()

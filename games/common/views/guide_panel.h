@@ -16,10 +16,18 @@ public:
     /// After `delay` seconds the text box fades, and then `onGone` is called.
     void FadeOutText(float delay, std::function<void()> onGone);
 
-    /// The hand drags something from one world position to another, again and again. In a game
-    /// whose held piece floats `lift` above the pointer, it ends where the pointer must: that far
-    /// below `to`. Returns an empty node that goes all the way, for a faint copy of the piece.
-    Node& ShowDrag(Vec2 from, Vec2 to, float lift = 0);
+    struct Drag {
+        /// The cursor's way, in world positions.
+        Vec2 from;
+        Vec2 to;
+        /// How far a held piece floats above the pointer. The hand ends where the pointer must.
+        float lift;
+        /// From `to` to where the piece's centre belongs.
+        Vec2 pieceOffset{};
+    };
+    /// Acts a drag out, again and again. Returns an empty node that moves as the piece does, for a
+    /// faint copy of it.
+    Node& ShowDrag(const Drag& drag);
     /// Stops and hides the hand.
     void StopCursorTween();
 

@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "games/common/data/merge_game_data.h"
+#include "games/common/game_scene.h"
 #include "games/common/tile_merge/layout.h"
 #include "games/common/tile_merge/rules/guide_script.h"
 #include "games/common/tile_merge/rules/saved_game.h"
 #include "games/common/tile_merge/views/cell_view.h"
 #include "games/common/tile_merge/views/piece_view.h"
-#include "shell/ui/coin_scene.h"
 
-class GameOverDialog;
 class GuideDoneDialog;
 class ReviveDialog;
 
@@ -23,7 +22,7 @@ namespace TileMerge {
 ///
 /// The tiles in `blockLayer` are the board. One thing happens at a time: `canOperate` is off from
 /// the touch that takes a piece until all that follows from it is over.
-class Controller : public CoinScene, public ITrayPlayer {
+class Controller : public GameScene, public ITrayPlayer {
 public:
     static constexpr const char* NODE_NAME = "GameController";
 
@@ -206,8 +205,8 @@ private:
     void ShowReviveDialog();
     /// Stores the game as the revive will leave it, so that a quit during the show loses nothing.
     void SaveRevivedGame(bool useCoin);
-    Routine ShowNoMove(float delay);
-    Routine ShowGameOverDialog(float delay);
+    void RecordResult() override { RaiseBestScore(); }
+    Routine ShowGameOverDialog(float delay) override;
 
     // controller_guide.cpp
     const GuideInfo& CurrentGuideInfo() const { return setup.guide.steps.at(guideStep); }

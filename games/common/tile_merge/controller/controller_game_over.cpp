@@ -4,21 +4,10 @@
 #include "games/common/dialogs/revive_dialog.h"
 #include "games/common/tile_merge/controller/controller.h"
 #include "games/common/tile_merge/rules/constants.h"
-#include "services/umeng_manager.h"
 #include "shell/core/audio_manager.h"
-#include "shell/core/daily_task_utils.h"
-#include "shell/core/game_config.h"
 #include "shell/core/saturating.h"
 
 namespace TileMerge {
-namespace {
-
-constexpr float NO_MOVE_SECONDS = 0.5F;
-/// Both counted from the end of that wait.
-constexpr float INTERSTITIAL_DELAY = 1.5F;
-constexpr float GAME_OVER_DIALOG_DELAY = 1.8F;
-
-}  // namespace
 
 bool Controller::IsGameOver() const {
     const PieceView* shape = GetShapeByIndex(TRAY_SLOT);
@@ -90,19 +79,7 @@ void Controller::OnGiveUp() {
     PutBack();
     setup.data.ClearGameData();
     AudioManager::Instance().PlayNoMove();
-    ShowNoMove(NO_MOVE_SECONDS);
-}
-
-Routine Controller::ShowNoMove(float delay) {
-    AudioManager::Instance().PlayNoMove();
-    ShowMessage("No move...");
-
-    co_await Seconds(delay);
-    RaiseBestScore();
-    DailyTaskUtils::AddDailyPlayedTime(GameConfig::GAME_DEFAULT);
-    ShowInterstitial(INTERSTITIAL_DELAY);
-    ShowGameOverDialog(GAME_OVER_DIALOG_DELAY);
-    UmengManager::Instance().LevelDone(ANALYTICS_LEVEL);
+    ShowNoMove();
 }
 
 Routine Controller::ShowGameOverDialog(float delay) {
@@ -110,8 +87,7 @@ Routine Controller::ShowGameOverDialog(float delay) {
     setup.data.AddCompleteTime();
     GameOverDialog& dialog = AddGameOverDialog();
     dialog.OnShow(currentScore, setup.data.GetBestScore());
-    dialog.SetGameCallBack(this);
-    dialog.TakeCoinItem(*coinItem);
+    Connect(dialog);
     OnGameOverDialogShown();
 }
 

@@ -26,7 +26,7 @@ Routine Controller::ShowNextGuide() {
     panel.ShowText(script.titles[guideStep], script.descriptions[guideStep],
                    board.WorldPosition().y + info.textY);
     const Vec2 target = board.LocalToWorld(CellCentre(info.cursorDestination));
-    Node& ghostLayer = panel.ShowDrag(shapeWorldPos, target, PieceView::LIFT);
+    Node& ghostLayer = panel.ShowDrag({shapeWorldPos, target, PieceView::LIFT});
     AddBlockView(ghostLayer, {"Ghost"}).InitBlock(0, 0, info.GetPiece().powers.front());
     guideHighlightGrids = info.targetPositionOnBoard;
     for (const Coords cell : guideHighlightGrids) {
