@@ -9,7 +9,7 @@ namespace {
 
 Pixel ToPixel(Rgba color) {
     const auto byte = [](float channel) {
-        return static_cast<std::uint8_t>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
@@ -52,17 +52,17 @@ void Painter::PaintChildren(const Node& node) {
 void Painter::Within(const Silhouette& shape, Rect box, const std::function<void()>& paint) {
     std::vector<Polygon> visible;
     for (const auto& piece : shape.pieces) {
-        Polygon window;
-        window.reserve(piece.size());
+        Polygon outline;
+        outline.reserve(piece.size());
         for (const Vec2 point : piece) {
-            window.push_back({toPixels.Apply({box.x + point.x * box.width, box.y + point.y * box.height})});
+            outline.push_back({toPixels.Apply({box.x + point.x * box.width, box.y + point.y * box.height})});
         }
         if (!windows) {
-            visible.push_back(std::move(window));
+            visible.push_back(std::move(outline));
             continue;
         }
         for (const Polygon& outer : *windows) {
-            if (Polygon both = Clip(window, outer); !both.empty()) visible.push_back(std::move(both));
+            if (Polygon both = Clip(outline, outer); !both.empty()) visible.push_back(std::move(both));
         }
     }
     if (visible.empty()) return;
