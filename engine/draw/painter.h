@@ -32,6 +32,8 @@ public:
     /// Keeps what `paint` paints inside a shape that is stretched over `box`.
     void Within(const Silhouette& shape, Rect box, const std::function<void()>& paint);
 
+    /// Of the node being painted, with that of all above it.
+    float Opacity() const { return opacity; }
     const Silhouette& SilhouetteOf(const std::string& sprite) { return atlas.SilhouetteOf(sprite); }
     FontMetrics& Font() const { return atlas.Font(); }
 

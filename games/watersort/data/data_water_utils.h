@@ -1,5 +1,8 @@
 #pragma once
 
+#include "games/watersort/rules/utils_water.h"
+#include "games/watersort/rules/water_theme_config.h"
+
 namespace GameWaterSort {
 
 enum class WaterGoodsType { NONE = 0, UNDO = 1, ADD_TUBE = 2 };
@@ -8,8 +11,8 @@ enum class WaterGoodsType { NONE = 0, UNDO = 1, ADD_TUBE = 2 };
 class DataWaterUtils {
 public:
     /// The free stock of an item before any is used.
-    static constexpr int DEFAULT_ADD_TUBE = 2;
-    static constexpr int BOTTLE_SHAPE_COUNT = 6;
+    static constexpr int DEFAULT_ADD_TUBE = UtilsWater::DEFAULT_ADD_TUBE;
+    static constexpr int BOTTLE_SHAPE_COUNT = WaterThemeConfig::BOTTLE_CONFIG.size();
     /// A level's extra bottles stop here.
     static constexpr int MOST_EXTRA_BOTTLES = 8;
 

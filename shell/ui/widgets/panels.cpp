@@ -16,8 +16,9 @@ void PaintSlab(Painter& painter, Rect rect, Rgba color, float corner) {
     const float lip = SlabLip(rect.height);
     const float fitted = std::min({corner, rect.width / 2, (rect.height - lip) / 2});
     const Rgba lipColor = color.Darker(LIP_SHADE);
-    // Only as much of the lip as can show, so that a large panel is not filled twice.
-    painter.Sprite(Sprites::ROUND, {rect.x, rect.y, rect.width, 2 * fitted}, {lipColor, lipColor}, fitted);
+    // A short lip spares filling a large panel twice, but its upper edge would show through a faded face.
+    const float lipHeight = painter.Opacity() * color.a < 1 ? rect.height : 2 * fitted;
+    painter.Sprite(Sprites::ROUND, {rect.x, rect.y, rect.width, lipHeight}, {lipColor, lipColor}, fitted);
     painter.Sprite(Sprites::ROUND, {rect.x, rect.y + lip, rect.width, rect.height - lip},
                    {color.Lighter(GLOSS), color}, fitted);
 }

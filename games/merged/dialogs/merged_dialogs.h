@@ -1,0 +1,24 @@
+#pragma once
+
+#include "games/common/dialogs/game_over_dialog.h"
+#include "games/common/dialogs/guide_done_dialog.h"
+#include "games/common/tile_merge/dialogs/merge_revive_dialog.h"
+#include "games/common/tile_merge/rules/coin_reward.h"
+
+namespace GameMerged {
+
+class DialogMergedRevive final : public TileMerge::MergeReviveDialog {};
+
+class DialogOverMerged final : public GameOverDialog {
+public:
+    DialogOverMerged() : GameOverDialog({.name = "DialogOverMerged", .shineSeconds = 0.6F}) {}
+
+    int GetCoinBonus(int score) const override { return TileMerge::CoinsForScore(score); }
+};
+
+class DialogGuideDoneMerged final : public GuideDoneDialog {
+private:
+    void StartGame(const std::string& game) override;
+};
+
+}  // namespace GameMerged

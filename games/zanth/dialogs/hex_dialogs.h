@@ -1,0 +1,24 @@
+#pragma once
+
+#include "games/common/dialogs/game_over_dialog.h"
+#include "games/common/dialogs/guide_done_dialog.h"
+#include "games/common/tile_merge/dialogs/merge_revive_dialog.h"
+#include "games/common/tile_merge/rules/coin_reward.h"
+
+namespace GameZanth {
+
+class DialogHexRevive final : public TileMerge::MergeReviveDialog {};
+
+class DialogHexOver final : public GameOverDialog {
+public:
+    DialogHexOver() : GameOverDialog({.name = "DialogHexOver", .shineSeconds = 0.9F}) {}
+
+    int GetCoinBonus(int score) const override { return TileMerge::CoinsForScore(score); }
+};
+
+class DialogHexTutorialDone final : public GuideDoneDialog {
+private:
+    void StartGame(const std::string& game) override;
+};
+
+}  // namespace GameZanth
