@@ -4,11 +4,13 @@
 #include <array>
 
 #include "engine/engine.h"
+#include "games/block1010/controller/game1010_controller.h"
 #include "games/merged/controller/game_merged_controller.h"
 #include "games/merged/data/restore_flag.h"
 #include "games/watersort/controller/game_water_controller.h"
 #include "games/zanth/controller/game_zanth_controller.h"
 #include "shell/core/scene_controller.h"
+#include "shell/core/user_data.h"
 #include "shell/scenes/game_index.h"
 #include "shell/scenes/loading_scene.h"
 
@@ -32,6 +34,7 @@ struct SceneEntry {
 constexpr std::array SCENES{
     SceneEntry{LOADING_SCENE, Build<LoadingScene>},
     SceneEntry{INDEX_SCENE, Build<GameIndex>},
+    SceneEntry{SceneController::GAME_1010, Build<Game1010Controller>, UserData::restoreGame},
     SceneEntry{SceneController::GAME_ZANTH, Build<GameZanthController>, GameZanth::RestoreFlag},
     SceneEntry{SceneController::GAME_MERGED, Build<GameMergedController>, GameMerged::RestoreFlag},
     SceneEntry{SceneController::GAME_WATER_SORT, Build<GameWaterSort::GameWaterController>},

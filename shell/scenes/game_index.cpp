@@ -1,6 +1,7 @@
 #include "shell/scenes/game_index.h"
 
 #include "engine/engine.h"
+#include "games/block1010/data/quest1010_utils.h"
 #include "games/merged/data/data_merged_utils.h"
 #include "games/number2048/data/data_shoot_utils.h"
 #include "games/watersort/data/data_water_utils.h"
@@ -64,7 +65,7 @@ void GameIndex::ShowRecords() const {
 }
 
 void GameIndex::Refresh1010Corner() const {
-    layout.collectionBadge.Show(0);
+    layout.collectionBadge.Show(Quest1010Utils::GetQuestReadyCount());
 }
 
 void GameIndex::OnPlayZanth() {

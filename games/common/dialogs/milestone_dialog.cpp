@@ -20,6 +20,8 @@ MilestoneDialog::MilestoneDialog(const Setup& setup)
     defaultText = btnDefault->AddCoinAmount(setup.defaultLabel);
 
     bonusEffect = panel.Add<Particles>({"bonusEffect", PRIZE_AT}, Effects::Confetti());
+    // Behind the ribbon, so that the title stays readable.
+    bonusEffect->SendToBack();
     bonusEffect->SetActive(false);
 }
 

@@ -1,0 +1,97 @@
+#include <algorithm>
+#include <utility>
+
+#include "games/block1010/controller/game1010_controller.h"
+#include "games/block1010/data/quest1010_utils.h"
+#include "games/block1010/data/saved_game.h"
+#include "games/block1010/dialogs/dialog_knock_sc.h"
+#include "games/block1010/dialogs/dialog_over1010.h"
+#include "games/block1010/dialogs/dialog_score_bonus_sc.h"
+#include "services/umeng_manager.h"
+#include "shell/core/audio_manager.h"
+#include "shell/core/daily_task_utils.h"
+#include "shell/core/user_data.h"
+
+namespace {
+
+/// From the last coin of a score bonus to the test that it has held up.
+constexpr float PUT_OFF_TEST_DELAY = 1;
+constexpr float NO_MOVE_SECONDS = 0.5F;
+// These two count from the end of that.
+constexpr float INTERSTITIAL_DELAY = 1.5F;
+constexpr float DIALOG_DELAY = 1.8F;
+/// From the game-over dialog to the toast of a quest for games played.
+constexpr float QUEST_DELAY = 1;
+
+}  // namespace
+
+bool Game1010Controller::IsGameOver() const {
+    return std::ranges::none_of(Shapes(), [](const auto& shape) { return shape->IsEnabled(); });
+}
+
+void Game1010Controller::CheckGameOver() {
+    if (gameEnded) return;
+    SolutionCheckForShapes();
+    // A hammer on its way leaves a single block, which always fits.
+    if (knockingShape || !IsGameOver()) {
+        EnableUserOp();
+        return;
+    }
+
+    UserData::SetGameOver(GAME_NAME, true);
+    needCheckGameOverAfterBonusDialogClose = dialogLayer->Find(DialogScoreBonusSc::NAME) != nullptr;
+    if (needCheckGameOverAfterBonusDialogClose) return;
+
+    if (!HasReviveQuota()) {
+        OnGiveUp();
+    } else if (dialogLayer->Find(DialogKnockSc::NAME)) {
+        needCheckGameOverAfterKnockDialogClose = true;
+    } else {
+        const auto first = Shapes().front();
+        ShowKnockDialog(true, first->GetShapeInfo().shapeID, first->ShapeColor(),
+                        first->ShapePositionIndex());
+    }
+}
+
+void Game1010Controller::OnCoinBonusComplete(bool showAds) {
+    if (showAds && !IsGameOver()) ShowInterstitial(0);
+    if (std::exchange(needCheckGameOverAfterBonusDialogClose, false)) {
+        DisableUserOp();
+        CallAfter(
+            PUT_OFF_TEST_DELAY, [this] { CheckGameOver(); }, CHECK_GAME_OVER);
+    }
+}
+
+void Game1010Controller::OnGiveUp() {
+    if (std::exchange(gameEnded, true)) return;
+    DisableUserOp();
+    HideAllHammers();
+    ReturnShape();
+    SavedGame1010::Clear();
+    UserData::SetGameOver(GAME_NAME, true);
+    AudioManager::Instance().PlayNoMove();
+    ShowNoMove(NO_MOVE_SECONDS);
+}
+
+Routine Game1010Controller::ShowNoMove(float delay) {
+    AudioManager::Instance().PlayNoMove();
+    ShowMessage("No move...");
+    co_await Seconds(delay);
+    UserData::SetBestScore(GAME_NAME, currentScore);
+    DailyTaskUtils::AddDailyPlayedTime(GameConfig::GAME_DEFAULT);
+    ShowInterstitial(INTERSTITIAL_DELAY);
+    ShowGameOverDialog(DIALOG_DELAY);
+    UmengManager::Instance().LevelDone(ANALYTICS_LEVEL);
+}
+
+Routine Game1010Controller::ShowGameOverDialog(float delay) {
+    co_await Seconds(delay);
+    UserData::OnGameComplete(GAME_NAME);
+    auto& dialog = dialogLayer->Add<DialogOver1010>();
+    dialog.OnShow(currentScore, UserData::GetBestScore(GAME_NAME));
+    dialog.SetGameCallBack(this);
+    dialog.TakeCoinItem(*coinItem);
+
+    co_await Seconds(QUEST_DELAY);
+    AnnounceQuest(Quest1010Utils::GetCompletedQustAfterGamePlayed());
+}
