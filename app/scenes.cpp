@@ -7,6 +7,9 @@
 #include "games/block1010/controller/game1010_controller.h"
 #include "games/merged/controller/game_merged_controller.h"
 #include "games/merged/data/restore_flag.h"
+#include "games/number2048/controller/drop2048_controller.h"
+#include "games/number2048/controller/shoot2048_controller.h"
+#include "games/number2048/data/restore_flags.h"
 #include "games/watersort/controller/game_water_controller.h"
 #include "games/zanth/controller/game_zanth_controller.h"
 #include "shell/core/scene_controller.h"
@@ -34,6 +37,8 @@ struct SceneEntry {
 constexpr std::array SCENES{
     SceneEntry{LOADING_SCENE, Build<LoadingScene>},
     SceneEntry{INDEX_SCENE, Build<GameIndex>},
+    SceneEntry{SceneController::GAME_SHOOT_2048, Build<Shoot2048Controller>, ShootRestoreFlag},
+    SceneEntry{SceneController::GAME_DROP2048_SCENE, Build<Drop2048Controller>, DropRestoreFlag},
     SceneEntry{SceneController::GAME_1010, Build<Game1010Controller>, UserData::restoreGame},
     SceneEntry{SceneController::GAME_ZANTH, Build<GameZanthController>, GameZanth::RestoreFlag},
     SceneEntry{SceneController::GAME_MERGED, Build<GameMergedController>, GameMerged::RestoreFlag},

@@ -4,6 +4,7 @@
 #include "games/block1010/data/quest1010_utils.h"
 #include "games/merged/data/data_merged_utils.h"
 #include "games/number2048/data/data_shoot_utils.h"
+#include "games/number2048/dialogs/collection_dialogs.h"
 #include "games/watersort/data/data_water_utils.h"
 #include "games/zanth/data/data_hex_utils.h"
 #include "services/ads_manager.h"
@@ -113,11 +114,13 @@ Routine GameIndex::ShowDailyTask(float delay) {
 Routine GameIndex::ShowStatsShoot(float delay) {
     co_await Seconds(delay);
     AudioManager::Instance().PlayQuestOpen();
+    dialogLayer->Add<DialogCollectionShoot>();
 }
 
 Routine GameIndex::ShowStatsDrop(float delay) {
     co_await Seconds(delay);
     AudioManager::Instance().PlayQuestOpen();
+    dialogLayer->Add<DialogCollection2048>();
 }
 
 Routine GameIndex::ShowButtonHighlight(float delay) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "games/number2048/rules/number_board.h"
 #include "shell/core/game_utils.h"
 #include "shell/core/stored_values.h"
 
@@ -12,7 +13,7 @@ constexpr const char* KEY_BLOCK_STATS_ALL = "KEY_BLOCK_STATS_ALL_";
 constexpr const char* KEY_SHOW_NEXT_BUFF = "KEY_SHOW_NEXT_BUFF_";
 
 constexpr int SHOW_NEXT_SECONDS = 20 * 60;
-constexpr IntRange POWERS{1, NumberGameData::HIGHEST_POWER};
+constexpr IntRange POWERS{1, NumberBoard::HIGHEST_POWER};
 
 std::optional<CountMap> ReadStats(const std::string& key) {
     return Stored::TryReadPairs(key, POWERS, Stored::NOT_NEGATIVE);

@@ -9,9 +9,6 @@
 /// that they made, and the show-next bonus.
 class NumberGameData : public GameData {
 public:
-    /// The highest power whose value fits an `int`. Merges beyond it are not counted.
-    static constexpr int HIGHEST_POWER = 30;
-
     // The saved game. A text that does not parse reads as nothing.
 
     /// Its length and values are for the game to check.

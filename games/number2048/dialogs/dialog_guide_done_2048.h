@@ -1,0 +1,9 @@
+#pragma once
+
+#include "games/common/dialogs/guide_done_dialog.h"
+
+/// The end of either number game's guide.
+class DialogGuideDone2048 final : public GuideDoneDialog {
+private:
+    void StartGame(const std::string& game) override;
+};
