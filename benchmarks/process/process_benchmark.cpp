@@ -3,7 +3,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -13,6 +12,7 @@
 #include "benchmarks/support/figures.h"
 #include "benchmarks/support/returning_player.h"
 #include "shell/core/scene_controller.h"
+#include "tools/playtest/inspection.h"
 #include "tools/playtest/playtest.h"
 
 namespace {
@@ -93,12 +93,43 @@ void FirstPicture(benchmark::State& state) {
     state.SetLabel("goal: of_baseline <= 1.15");
 }
 
+Vec2 PlaceInWindow(const Playtest& app, const char* path) {
+    const Vec2 centre = WorldCentre(app.Get(path));
+    const Vec2 view = app.GetEngine().ViewSize();
+    return {0.5F + centre.x / view.x, 0.5F - centre.y / view.y};
+}
+
+/// Clicks through the hub's games and their dialogs. The driver takes the same steps beside the
+/// real program, and so knows where each button is.
+void ClickThroughTheGames(const Desktop& desktop) {
+    constexpr auto STEP = 1200ms;
+    Playtest guide;
+    VisitHubToday(guide);
+    guide.Launch(SceneController::INDEX_SCENE);
+    const auto click = [&](const char* button) {
+        desktop.Screen().Click(PlaceInWindow(guide, button));
+        guide.Press(button);
+        std::this_thread::sleep_for(STEP);
+        guide.Wait(std::chrono::duration<double>(STEP).count());
+    };
+
+    for (const char* game : {"OnPlayZanth", "OnPlay1010", "OnPlayShoot2048", "OnPlayWaterSort"}) {
+        for (const char* button :
+             {game, "OnClickCoinItem", "OnClickClose", "OnClickOptions", "OnClickHome"}) {
+            click(button);
+        }
+        if (guide.Has("AdvertCard")) click("OnClickClose");
+    }
+    Require(desktop.Log().ends_with(guide.Recorded().debugLines.back() + '\n'), "the clicks went astray");
+}
+
 void PeakMemory(benchmark::State& state) {
     Desktop desktop;
     desktop.StartApp();
     for ([[maybe_unused]] auto round : state) {
         Program app = desktop.StartApp();
         std::this_thread::sleep_for(SPLASH);
+        ClickThroughTheGames(desktop);
         const double peak = app->PeakMegabytes();
         app.reset();
         const double bare = desktop.StartBareWindow()->PeakMegabytes();
@@ -119,10 +150,19 @@ double PercentOfACore(const ChildProcess& program) {
 }
 
 void IdleCpu(benchmark::State& state) {
+    constexpr auto AUDIO_LINGERS = 7s;
     Desktop desktop;
+    Playtest guide;
+    VisitHubToday(guide);
+    const Vec2 soundSwitch = PlaceInWindow(guide, "OnClickSound");
     for ([[maybe_unused]] auto round : state) {
         Program app = desktop.StartApp();
         state.counters["hub_%"] = PercentOfACore(*app);
+        // The switch goes off and on again with a click, for which the audio device is opened.
+        desktop.Screen().Click(soundSwitch);
+        desktop.Screen().Click(soundSwitch);
+        state.counters["hub_after_sound_%"] = PercentOfACore(*app);
+        std::this_thread::sleep_for(AUDIO_LINGERS);
         desktop.Screen().HideWindow();
         state.counters["background_%"] = PercentOfACore(*app);
         app.reset();

@@ -85,6 +85,6 @@ void AtlasOverLaps(benchmark::State& state) {
 }
 
 BENCHMARK(SceneChanges)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(AtlasOverLaps)->Iterations(2)->Unit(benchmark::kSecond);
+BENCHMARK(AtlasOverLaps)->Iterations(9)->Unit(benchmark::kSecond);
 
 }  // namespace

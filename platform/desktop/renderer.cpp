@@ -14,8 +14,9 @@ Renderer::Renderer(SDL_Window& window, Uint32 flags)
     : renderer(Own(SDL_CreateRenderer(&window, -1, flags), "cannot draw in the window")) {}
 
 void Renderer::ResetPages(int pageSize) {
-    pages.clear();
-    pageSide = pageSize;
+    // Making a texture takes longer than filling it again, so the first is kept if its size is right.
+    const bool keepsFirst = std::exchange(pageSide, pageSize) == pageSize && !pages.empty();
+    pages.resize(keepsFirst ? 1 : 0);
 }
 
 void Renderer::Upload(int page, int x, int y, const Bitmap& bitmap) {
