@@ -99,28 +99,40 @@ Vec2 PlaceInWindow(const Playtest& app, const char* path) {
     return {0.5F + centre.x / view.x, 0.5F - centre.y / view.y};
 }
 
-/// Clicks through the hub's games and their dialogs. The driver takes the same steps beside the
+/// Clicks through the hub's dialogs and games. The driver takes the same steps beside the
 /// real program, and so knows where each button is.
 void ClickThroughTheGames(const Desktop& desktop) {
     constexpr auto STEP = 1200ms;
+    constexpr auto GAME_OPENING = 4s;
     Playtest guide;
     VisitHubToday(guide);
     guide.Launch(SceneController::INDEX_SCENE);
+    guide.Recorded().debugLines.clear();
+    const auto wait = [&](std::chrono::duration<double> time) {
+        std::this_thread::sleep_for(time);
+        guide.Wait(time.count());
+    };
     const auto click = [&](const char* button) {
         desktop.Screen().Click(PlaceInWindow(guide, button));
         guide.Press(button);
-        std::this_thread::sleep_for(STEP);
-        guide.Wait(std::chrono::duration<double>(STEP).count());
+        wait(STEP);
     };
 
+    wait(SPLASH);
+    for (const char* button : {"OnClickDaily", "OnClickClose", "OnClickCoinItem", "OnClickClose"}) {
+        click(button);
+    }
     for (const char* game : {"OnPlayZanth", "OnPlay1010", "OnPlayShoot2048", "OnPlayWaterSort"}) {
-        for (const char* button :
-             {game, "OnClickCoinItem", "OnClickClose", "OnClickOptions", "OnClickHome"}) {
-            click(button);
-        }
+        click(game);
+        wait(GAME_OPENING);
+        click("OnClickOptions");
+        click("OnClickHome");
         if (guide.Has("AdvertCard")) click("OnClickClose");
     }
-    Require(desktop.Log().ends_with(guide.Recorded().debugLines.back() + '\n'), "the clicks went astray");
+    const std::string log = desktop.Log();
+    for (const std::string& line : guide.Recorded().debugLines) {
+        Require(log.find(line) != std::string::npos, "the clicks went astray, before: " + line);
+    }
 }
 
 void PeakMemory(benchmark::State& state) {
@@ -128,7 +140,6 @@ void PeakMemory(benchmark::State& state) {
     desktop.StartApp();
     for ([[maybe_unused]] auto round : state) {
         Program app = desktop.StartApp();
-        std::this_thread::sleep_for(SPLASH);
         ClickThroughTheGames(desktop);
         const double peak = app->PeakMegabytes();
         app.reset();

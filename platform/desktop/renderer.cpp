@@ -32,6 +32,9 @@ void Renderer::Upload(int page, int x, int y, const Bitmap& bitmap) {
 }
 
 void Renderer::Draw(const DrawList& list, const SDL_Rect& area) {
+    // Making a texture turns OpenGL's texturing off, and SDL, without its shaders, does not notice.
+    // This turns it on again; other renderers refuse it.
+    if (!pages.empty()) SDL_GL_BindTexture(Page(0), nullptr, nullptr);
     SDL_SetRenderDrawColor(Sdl(), BAR_COLOR.r, BAR_COLOR.g, BAR_COLOR.b, BAR_COLOR.a);
     SDL_RenderClear(Sdl());
     SDL_RenderSetViewport(Sdl(), &area);
