@@ -66,6 +66,11 @@ void Engine::RunFrame(double realSeconds) {
     host.store.Commit();
 }
 
+bool Engine::CanRestFor(double realSeconds) const {
+    if (!posted.empty()) return false;
+    return IsPaused() || (tweens.IsIdle() && !scheduler.IsAnythingDueWithin(realSeconds * timeScale));
+}
+
 void Engine::DeliverResultsAndInput() {
     ChangeSceneIfAsked();
     for (const auto& result : std::exchange(posted, {})) {

@@ -55,6 +55,8 @@ public:
     void RunFrame(double realSeconds = FRAME_SECONDS);
     /// Queues a result of the platform for the start of the next frame.
     void Post(std::function<void()> result) { posted.push_back(std::move(result)); }
+    /// Whether no result, tween or routine needs a frame for so long. Per-frame updates do not count.
+    bool CanRestFor(double realSeconds) const;
 
     // Life cycle
 

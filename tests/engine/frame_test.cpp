@@ -47,6 +47,22 @@ TEST_F(FrameTest, TheStepsOfAFrameComeInTheirOrder) {
                                    "destruction", "end of frame", "last start"));
 }
 
+TEST_F(FrameTest, TheEngineRestsOnlyWhileNothingIsAboutToHappen) {
+    Scene().CallAfter(1, [] {});
+    EXPECT_TRUE(engine->CanRestFor(0.6));
+    engine->SetTimeScale(2);
+    EXPECT_FALSE(engine->CanRestFor(0.6));
+
+    Tweens::Scale(Scene(), 2, 0.1F).Play();
+    EXPECT_FALSE(engine->CanRestFor(0.1));
+    engine->SetCovered(true);
+    EXPECT_TRUE(engine->CanRestFor(5));
+    engine->Post([this] { engine->SetCovered(false); });
+    EXPECT_FALSE(engine->CanRestFor(0.1));
+    RunFrames(31);
+    EXPECT_TRUE(engine->CanRestFor(5));
+}
+
 TEST_F(FrameTest, WaitsTakeWholeFramesAndEndInTheOrderInWhichTheyBegan) {
     Trace trace;
     Scene().CallAfter(0, [&] {
