@@ -88,7 +88,7 @@ void Playtest::RunFrames(int count) {
     Engine& engine = GetEngine();
     for (int frame = 0; frame < count && !engine.QuitRequested(); ++frame) {
         clock.Advance(Engine::FRAME_SECONDS);
-        engine.RunFrame();
+        frameRunner(engine);
     }
     if (engine.QuitRequested()) Stop();
 }

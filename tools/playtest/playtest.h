@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,8 @@ public:
     // Time
 
     void RunFrames(int count);
+    /// From now on `runner` is called in place of the engine's `RunFrame`, which it must call once.
+    void SetFrameRunner(std::function<void(Engine&)> runner) { frameRunner = std::move(runner); }
     void Wait(double seconds);
     /// Moves the wall clock, either way, without running frames.
     void AdvanceClock(double seconds);
@@ -120,6 +123,7 @@ private:
     Resources resources;
     Vec2 screenPixels;
     AdMode adMode = AdMode::NONE;
+    std::function<void(Engine&)> frameRunner = [](Engine& engine) { engine.RunFrame(); };
     ManualClock clock;
     Random random;
     Recorder recorder;
