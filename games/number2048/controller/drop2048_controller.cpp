@@ -64,8 +64,8 @@ void Drop2048Controller::PlaceCurrentBlock(int power) {
     SteerTo(nextBlockCol);
 }
 
-std::vector<int> Drop2048Controller::NextInfo() const {
-    return {currentBlock ? currentBlock->GetPower() : 1, target.col, nextPower};
+std::vector<int> Drop2048Controller::NextInfo(int power, int powerAfter) const {
+    return {power, target.col, powerAfter};
 }
 
 void Drop2048Controller::OnSave() {
@@ -94,8 +94,6 @@ void Drop2048Controller::OnRestart() {
 
 void Drop2048Controller::OnRevived(bool byCoin) {
     NumberGameController::OnRevived(byCoin);
-    data.SetReviveTimeAd(reviveTimeAd);
-    data.SetReviveTimeCoin(reviveTimeCoin);
     ShowTap2PlayPanelAfter(EFFECT_SECONDS);
 }
 

@@ -27,7 +27,7 @@ private:
     bool WantsRestore() const override;
     BlockView& AddBlockView(Node& parent) override;
     void PlaceCurrentBlock(int power) override;
-    std::vector<int> NextInfo() const override;
+    std::vector<int> NextInfo(int power, int powerAfter) const override;
     void Resume(std::vector<int> nextInfo) override;
     void OnPlainStart() override { ShowTap2PlayPanel(); }
     void OnGuideMove(int col) override { nextBlockCol = col; }

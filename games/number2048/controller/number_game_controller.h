@@ -93,8 +93,8 @@ protected:
     virtual BlockView& AddBlockView(Node& parent) = 0;
     /// Puts a new `currentBlock` where it waits for the player.
     virtual void PlaceCurrentBlock(int power) = 0;
-    /// The blocks to come, in the form of `nextInfoForm`.
-    virtual std::vector<int> NextInfo() const = 0;
+    /// The two blocks to come, in the form of `nextInfoForm`.
+    virtual std::vector<int> NextInfo(int power, int powerAfter) const = 0;
     /// Continues a saved game, whose board and score are back. `nextInfo` may be empty.
     virtual void Resume(std::vector<int> nextInfo) = 0;
     /// Merges a match of two or more. Returns how long the chain waits for it.
@@ -160,6 +160,9 @@ private:
 
     void StartNewGame();
     void ContinueGame(SavedNumberGame saved);
+    /// The game as it stands, with these two blocks to come.
+    SavedNumberGame Snapshot(int power, int powerAfter) const;
+    void Save(const SavedNumberGame& game);
     void PutOnBoard(std::span<const BoardBlock> blocks);
     void UpdateScoreLabel();
     /// Pauses for a dialog, unless the buttons are off.
@@ -180,6 +183,8 @@ private:
     void ShowControls(bool visible);
 
     Routine ShowReviveDialog(float delay);
+    /// Stores the game as a revive will leave it, so that a quit cannot part it from its price.
+    void SaveRevivedGame(bool byCoin);
     void RecordResult() override { data.AddCompleteTime(); }
     Routine ShowGameOverDialog(float delay) override;
 

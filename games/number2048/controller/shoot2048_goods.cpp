@@ -39,7 +39,17 @@ bool Shoot2048Controller::PayFor(GoodsType goods, const std::string& refusal) {
     }
     RefreshCoinAmount();
     Hold();
+    SaveBoardInfo();
     return true;
+}
+
+void Shoot2048Controller::StartGoodsTurn(std::vector<Coords> cells, float delay) {
+    ClearUndo();
+    unsettledCells = std::move(cells);
+    for (const Coords cell : unsettledCells) {
+        if (BlockView* block = GetBlock(cell.row, cell.col)) blockCheckList.emplace_back(*block);
+    }
+    CheckNextAction(delay);
 }
 
 void Shoot2048Controller::OnCancelGoods() {
@@ -88,11 +98,6 @@ void Shoot2048Controller::OnClickGoodsUndo() {
     ClearUndo();
 }
 
-void Shoot2048Controller::OnUndoComplete() {
-    Release();
-    SaveBoardInfo();
-}
-
 void Shoot2048Controller::ClearUndo() {
     block4Undo = nullptr;
     UpdateUndoButton();
@@ -117,9 +122,8 @@ void Shoot2048Controller::DoKnockBlock(BlockView& block) {
     CommonUtils::VibrateMedium();
     AudioManager::Instance().PlayDropHit();
     if (PayFor(GoodsType::KNOCK, "Not enought coins!")) {
-        ClearUndo();
         Crush(block);
-        CheckNextAction(WAIT_AFTER_KNOCK);
+        StartGoodsTurn({block.GetCoords()}, WAIT_AFTER_KNOCK);
     }
     ResetGoods();
 }
@@ -144,20 +148,18 @@ void Shoot2048Controller::ChooseForSwap(NumberShoot& block) {
 }
 
 void Shoot2048Controller::DoSwapBlocks(BlockView& b1, BlockView& b2) {
-    const auto send = [this](BlockView& block, Coords cell) {
+    const auto send = [](BlockView& block, Coords cell) {
         block.BringToFront();
         block.SetCoords(cell);
         Tweens::Move(block, Shoot2048Utils::GetBlockPos(cell.row, cell.col), SWAP_SECONDS).Play();
-        blockCheckList.emplace_back(block);
     };
 
     AudioManager::Instance().PlayShoot();
     if (PayFor(GoodsType::SWAP, "Not enough coins!")) {
-        ClearUndo();
         const Coords first = b1.GetCoords();
         send(b1, b2.GetCoords());
         send(b2, first);
-        CheckNextAction(WAIT_AFTER_SWAP);
+        StartGoodsTurn({b1.GetCoords(), b2.GetCoords()}, WAIT_AFTER_SWAP);
     }
     ResetGoods();
 }

@@ -145,6 +145,7 @@ Routine Shoot2048Controller::OnUpgradeBlock(Coords cell, int power, float delay)
 }
 
 void Shoot2048Controller::OnRoundEnd() {
+    unsettledCells.clear();
     Release();
     UpdateUndoButton();
 }
