@@ -18,7 +18,11 @@ constexpr std::array<BoardBlock, 2> GUIDE_BOARD{{{{0, 1}, 1}, {{0, 4}, 2}}};
 constexpr float EFFECT_SECONDS = 1;
 
 bool ReachesTopRow(const Blocks& board) {
-    return NumberBoard::GetMaxRow(board) == TOP_ROW;
+    return NumberBoard::GetMaxRowOnBoard(board) == TOP_ROW;
+}
+
+std::vector<BlockMove> CheckAvailableDrops(const Blocks& board) {
+    return NumberBoard::GravityMoves(board, Drop2048Config::SHAPE);
 }
 
 constexpr NumberGameTraits TRAITS{
@@ -29,6 +33,7 @@ constexpr NumberGameTraits TRAITS{
     .newBlocks = Drop2048Config::NEW_BLOCKS,
     .isLost = ReachesTopRow,
     .nextInfoForm = NEXT_INFO_FORM,
+    .gravityMoves = CheckAvailableDrops,
     .gravitySeconds = 0.1F,
     .gravityWait = 0.25F,
     .dailyPowers = {9, 12},

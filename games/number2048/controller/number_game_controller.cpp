@@ -78,7 +78,7 @@ void NumberGameController::PutOnBoard(std::span<const BoardBlock> blocks) {
         block.InitBlock(power, cell.col, cell.row, BlockStatus::ON_BOARD);
         block.SetPosition(traits.cellPosition(cell.row, cell.col));
     }
-    maxPowerOnBoard = NumberBoard::GetMaxPower(Board());
+    maxPowerOnBoard = NumberBoard::GetMaxPowerOnBoard(Board());
 }
 
 SavedNumberGame NumberGameController::Snapshot(int power, int powerAfter) const {

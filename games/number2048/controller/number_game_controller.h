@@ -32,6 +32,8 @@ struct NumberGameTraits {
     /// The range of each number that the saved game keeps about the blocks to come.
     std::span<const IntRange> nextInfoForm;
 
+    /// The moves that close every gap.
+    std::vector<BlockMove> (*gravityMoves)(const Blocks& board);
     /// How long gravity takes to move a block, and how long the chain waits for it.
     float gravitySeconds;
     float gravityWait;
@@ -119,7 +121,8 @@ protected:
 
     // The chain
 
-    Blocks GetMatchListBy(const BlockView& startBlock) const;
+    /// The block, and those that would merge with it.
+    Blocks MatchOf(const BlockView& startBlock) const;
     /// Starts a turn's chain with the block that the player has just brought to rest.
     void StartChain(BlockView& landed);
     Routine CheckNextAction(float delayTime);
@@ -169,7 +172,8 @@ private:
     bool PauseForDialog();
 
     BlockList SettledBlocks() const;
-    BlockList CheckAvailableDrops();
+    /// Returns the blocks that it has moved.
+    BlockList ApplyGravity();
     float CheckMerge(const BlockView& block);
     Routine NextRound(float delay);
     void ShowMergeComboMessage(int combo);
@@ -180,7 +184,7 @@ private:
     /// Shows the guide's next move and returns its power.
     int NextGuideMove();
     void FinishGuide();
-    void ShowControls(bool visible);
+    void ShowGuideDoneDialog();
 
     Routine ShowReviveDialog(float delay);
     /// Stores the game as a revive will leave it, so that a quit cannot part it from its price.

@@ -18,6 +18,10 @@ bool IsBoardFull(const Blocks& board) {
     return NumberBoard::IsFull(board, Shoot2048Config::SHAPE);
 }
 
+std::vector<BlockMove> CheckAvailablePops(const Blocks& board) {
+    return NumberBoard::GravityMoves(board, Shoot2048Config::SHAPE);
+}
+
 constexpr NumberGameTraits TRAITS{
     .objectName = "Shoot2048Controller",
     .analyticsLevel = 1,
@@ -26,6 +30,7 @@ constexpr NumberGameTraits TRAITS{
     .newBlocks = Shoot2048Config::NEW_BLOCKS,
     .isLost = IsBoardFull,
     .nextInfoForm = NEXT_INFO_FORM,
+    .gravityMoves = CheckAvailablePops,
     .gravitySeconds = Shoot2048Config::TIME_DROP_DURING,
     .gravityWait = 0.2F,
     .dailyPowers = {11, 13},

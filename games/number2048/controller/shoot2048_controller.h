@@ -40,8 +40,8 @@ private:
     void OnChangeCol(int touchedCol);
     void OnReleaseHand(int shootCol);
     bool CanShootAt(int col) const;
-    /// Nothing for a full column.
-    std::optional<int> GetTargetRowOfCol(int col) const;
+    /// -1 for a full column.
+    int GetTargetRowOfCol(int col) const;
     void ShowAim(Coords cell);
     void HideAim();
     void OnBlockDropComplete(BlockView& block);
@@ -49,6 +49,7 @@ private:
 
     // The turn
 
+    Blocks GetMatchListBy(const BlockView& startBlock) const { return MatchOf(startBlock); }
     float DoCombine(const Blocks& match) override;
     Routine Combine(Blocks match, float delay);
     Routine OnUpgradeBlock(Coords cell, int power, float delay);
@@ -68,6 +69,7 @@ private:
     void OnCancelGoods();
     void OnGoodsTouchOn(Coords coords);
     void ResetGoods();
+    void UnSelectAllBlocks();
 
     void OnClickGoodsUndo();
     void OnUndoComplete() { Release(); }

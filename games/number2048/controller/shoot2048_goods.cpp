@@ -72,9 +72,13 @@ void Shoot2048Controller::OnGoodsTouchOn(Coords coords) {
 
 void Shoot2048Controller::ResetGoods() {
     currentGoods = GoodsType::NONE;
+    UnSelectAllBlocks();
+    own.useGoodsLayer->Close();
+}
+
+void Shoot2048Controller::UnSelectAllBlocks() {
     if (swapBlock) swapBlock->UnSelect();
     swapBlock = nullptr;
-    own.useGoodsLayer->Close();
 }
 
 void Shoot2048Controller::OnClickGoodsUndo() {
@@ -140,8 +144,7 @@ void Shoot2048Controller::ChooseForSwap(NumberShoot& block) {
         swapBlock = block;
         AudioManager::Instance().PlayMerge(1);
     } else if (swapBlock.Get() == &block) {
-        block.UnSelect();
-        swapBlock = nullptr;
+        UnSelectAllBlocks();
     } else {
         DoSwapBlocks(*swapBlock, block);
     }
