@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/draw/backend.h"
 #include "engine/engine.h"
@@ -57,6 +59,10 @@ public:
     void Wait(double seconds);
     /// Moves the wall clock, either way, without running frames.
     void AdvanceClock(double seconds);
+    /// The real time that each frame takes from now on, as on a slow or stalling machine.
+    void SetFrameSeconds(double seconds) { frameSeconds = seconds; }
+    /// Has `call` made after every frame from now on, in place of the one given before.
+    void AfterEachFrame(std::function<void()> call) { afterFrame = std::move(call); }
 
     // The pointer, in world units. Each event takes one frame.
 
@@ -120,6 +126,8 @@ private:
     Resources resources;
     Vec2 screenPixels;
     AdMode adMode = AdMode::NONE;
+    double frameSeconds = Engine::FRAME_SECONDS;
+    std::function<void()> afterFrame;
     ManualClock clock;
     Random random;
     Recorder recorder;
