@@ -1,0 +1,162 @@
+#include <algorithm>
+#include <limits>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "tests/whole_app/harness/screen.h"
+#include "tests/whole_app/harness/steady_player.h"
+#include "tests/whole_app/harness/stored_keys.h"
+#include "tests/whole_app/harness/watchdog.h"
+
+namespace {
+
+using Form = StoredKey::Form;
+
+struct Damage {
+    const char* name;
+    /// The form of the keys that it befalls; records count as numbers.
+    Form form;
+    StoredValue value;
+    /// Whether the text is added to the end of the sound one.
+    bool appended = false;
+};
+
+std::vector<Damage> Damages() {
+    using Float = std::numeric_limits<float>;
+    return {
+        {"a text", Form::NUMBER, "12"},
+        {"NaN", Form::NUMBER, Float::quiet_NaN()},
+        {"negative", Form::NUMBER, -1},
+        {"the least int", Form::NUMBER, std::numeric_limits<int>::min()},
+        {"the greatest int", Form::NUMBER, std::numeric_limits<int>::max()},
+        {"beyond an int", Form::NUMBER, std::numeric_limits<std::int64_t>::max()},
+        {"a text", Form::FLOAT, "1.5"},
+        {"NaN", Form::FLOAT, Float::quiet_NaN()},
+        {"negative", Form::FLOAT, -1.0F},
+        {"huge", Form::FLOAT, Float::max()},
+        {"infinite", Form::FLOAT, Float::infinity()},
+        {"a number", Form::TEXT, 7},
+        {"empty", Form::TEXT, ""},
+        {"junk", Form::TEXT, "../\xff{}%s,|;"},
+        {"only separators", Form::TEXT, ",,|,"},
+        {"one number", Form::TEXT, "1"},
+        {"one number more", Form::TEXT, ",1", true},
+        {"cut off", Form::TEXT, ",", true},
+        {"negative", Form::TEXT, "-1,-1,-1,-2,-2,-2"},
+        {"zeros", Form::TEXT, "0,0,0,0,0,0"},
+        {"the greatest int", Form::TEXT, "2147483647"},
+        {"the greatest int in pairs", Form::TEXT, "1,2147483647,11,2147483647"},
+        {"the greatest int on a cell", Form::TEXT, "2,2,2147483647"},
+        {"beyond any number", Form::TEXT, "99999999999999999999999"},
+        {"off the board", Form::TEXT, ",99,99,1", true},
+        {"a cell twice", Form::TEXT, "2,2,1,2,2,1"},
+    };
+}
+
+void Fill(Playtest& app, const StoredValues& values) {
+    app.SetFrameSeconds(Engine::LONGEST_FRAME_SECONDS);
+    for (const auto& [key, value] : values) {
+        app.GetStore().Set(key, value);
+    }
+}
+
+/// The store of a player who is past every guide, with a game under way in each.
+StoredValues SoundStore() {
+    constexpr int MOVES = 14;
+    Playtest app;
+    const Watchdog watchdog(app, {});
+    SteadyPlayer player(app, 1);
+    for (const char* scene : SCENES) {
+        app.Launch(scene);
+        for (int move = 0; move < MOVES; ++move) {
+            player.GoOn();
+        }
+        app.Wait(3);
+    }
+    app.Stop();
+    watchdog.CheckKeys();
+    return app.GetStore().Values();
+}
+
+class DamagedValues : public testing::TestWithParam<const char*> {
+protected:
+    static void Open(Playtest& app) {
+        constexpr double OPENING_SECONDS = 0.5;
+        app.Launch(GetParam());
+        app.Wait(OPENING_SECONDS);
+    }
+
+    static StoredValues AfterOpening(const StoredValues& values) {
+        Playtest app;
+        Fill(app, values);
+        Open(app);
+        return app.GetStore().Values();
+    }
+
+    /// The sound store as if the key had never been written, or its saved game had ended.
+    StoredValues Without(const StoredKey& key) const {
+        StoredValues values = sound;
+        values.erase(key.name);
+        if (!key.savedGame.empty()) values[key.savedGame] = 1;
+        return values;
+    }
+
+    StoredValues With(const StoredKey& key, const Damage& damage) const {
+        StoredValues values = sound;
+        StoredValue& value = values[key.name];
+        const auto* text = std::get_if<std::string>(&value);
+        value = damage.appended && text ? *text + std::get<std::string>(damage.value) : damage.value;
+        return values;
+    }
+
+    /// Every other key must be as it was, as the scene leaves it anyway, or as the scene leaves it for
+    /// a player who lacks the damaged key. Records may rise: a huge score is a possible one.
+    void ExpectOthersUntouched(const StoredKey& damaged, const KeyValueStore& store,
+                               const StoredValues& openedWithout) const {
+        for (const StoredKey& key : keys) {
+            const bool isOfSameGame = !key.savedGame.empty() && key.savedGame == damaged.savedGame;
+            if (key.name == damaged.name || isOfSameGame || key.form == Form::RECORD) continue;
+            const std::optional<StoredValue> value = store.Find(key.name);
+            const auto isAsIn = [&](const StoredValues& values) {
+                return values.contains(key.name) ? value == values.at(key.name) : !value;
+            };
+            EXPECT_TRUE(isAsIn(sound) || isAsIn(openedSound) || isAsIn(openedWithout))
+                << key.name << " is affected";
+        }
+    }
+
+    void OpenAndPlay(const StoredKey& key, const Damage& damage, const StoredValues& openedWithout) const {
+        const auto tellsOfThisDamage = [&key](const std::string& line) {
+            const bool ofSavedGame = !key.savedGame.empty() && line.find("saved game") != std::string::npos;
+            return line.ends_with("value of " + key.name) || ofSavedGame;
+        };
+        Playtest app;
+        Fill(app, With(key, damage));
+        const Watchdog watchdog(app, {.key = key.name, .error = tellsOfThisDamage});
+        Open(app);
+        ExpectOthersUntouched(key, app.GetStore(), openedWithout);
+        SteadyPlayer(app, 1).GoOn();
+        app.Wait(1);
+    }
+
+    const std::vector<StoredKey> keys = AllStoredKeys();
+    const StoredValues sound = SoundStore();
+    const StoredValues openedSound = AfterOpening(sound);
+};
+
+TEST_P(DamagedValues, AffectOnlyTheirKeyOrSavedGame) {
+    for (const StoredKey& key : keys) {
+        const StoredValues openedWithout = AfterOpening(Without(key));
+        for (const Damage& damage : Damages()) {
+            if (damage.form != (key.form == Form::RECORD ? Form::NUMBER : key.form)) continue;
+            SCOPED_TRACE(fmt::format("{}: {}", key.name, damage.name));
+            EXPECT_NO_THROW(OpenAndPlay(key, damage, openedWithout));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, DamagedValues, testing::ValuesIn(SCENES),
+                         [](const auto& scene) { return std::string(scene.param); });
+
+}  // namespace
