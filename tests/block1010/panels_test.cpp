@@ -14,13 +14,13 @@ TEST_F(BlockPanels, ThePlainGameOverPanelCountsUpToTheScoreAndItsButtonsWork) {
     EXPECT_TRUE(Has("DialogGameOver/bestIcon"));
     EXPECT_FALSE(Has("DialogGameOver/newBestIcon"));
 
-    Press("OnClickMusic");
+    Press("musicBtn");
     EXPECT_EQ(GetStore().GetInt("KEY_MUSIC", 1), 0);
-    EXPECT_TRUE(Has("OnClickMusic/Disable"));
-    EXPECT_FALSE(Has("OnClickSound/Disable"));
+    EXPECT_TRUE(Has("musicBtn/Disable"));
+    EXPECT_FALSE(Has("soundBtn/Disable"));
 
     EXPECT_EQ(Text("DialogGameOver/Count"), "1");
-    Press("DialogGameOver/OnClickQuest");
+    Press("DialogGameOver/questBtn");
     Wait(0.5);
     Press("Quest_2300/OnCollect");
     Press("QuestDialog/OnClickClose");

@@ -74,6 +74,19 @@ TEST_F(WaterLevelFlow, HomePaysOnceAfterALargeLevel) {
     EXPECT_EQ(Coins(), 310);
 }
 
+TEST_F(WaterLevelFlow, TheLastSourceLeavesTheGameAtTheWinAndFadesFromMidAir) {
+    StartAt(1);
+    const Handle<TubeSc> source = Bottle(1);
+    TapBottles({1, 0});
+    Wait(1.5);
+    EXPECT_EQ(Contents(), "BBBB");
+    ASSERT_TRUE(source);
+    EXPECT_GT(source->WorldPosition().y, 200);
+    EXPECT_LT(source->Opacity(), 1);
+    Wait(0.3);
+    EXPECT_FALSE(source);
+}
+
 TEST_F(WaterLevelFlow, TwoLastPoursAtOnceWinOnce) {
     StartAt(4);
     NearlySolveLevel4();

@@ -33,6 +33,7 @@ TEST(WaterLevelLine, RejectsWhatIsMalformed) {
                              "0,4,-1;A", "0,four,4;A", "0,2000000000,2000000000;A", "0,1,2;A,B,C"}) {
         EXPECT_THROW(SortLevelInfo(1, line), std::invalid_argument) << line;
     }
+    EXPECT_NO_THROW(SortLevelInfo(1, "0,1,2;A,B,-1")) << "no water is lost";
 }
 
 TEST(WaterLevelLine, PlainListsHoldOnlyIntegers) {

@@ -73,6 +73,20 @@ TEST_F(WaterPouring, OnlyWhatFitsIsPoured) {
     EXPECT_EQ(Surface(2), 2 * 95);
 }
 
+TEST_F(WaterPouring, ABottleThatRunsEmptyHoldsWaterAtItsLipAsLongAsItPours) {
+    StartAt(4);
+    Pour({{1, 3}, {2, 4}});
+    EXPECT_FALSE(Has("dregs/Pool"));
+    TapBottles({3, 4});
+    Wait(0.85);
+    const auto& pool = Get<Image>("Bottle_3/dregs/Pool");
+    EXPECT_EQ(pool.Color(), Bottle(4).GetTopWater()->Color());
+    EXPECT_NEAR(pool.WorldTransform().xAxis.y, 0, 1e-4);
+    EXPECT_NEAR(pool.WorldPosition().y, Bottle(3).WorldPosition().y, 15);
+    WaitForPours();
+    EXPECT_FALSE(Has("dregs/Pool"));
+}
+
 TEST_F(WaterPouring, TwoBottlesFillOneAtOnce) {
     StartAt(4);
     TapBottles({1, 3});

@@ -31,9 +31,9 @@ void DialogGameOverSc::AddToolRow() {
                                 Button::Handler onClick) -> Node& {
         return AddIconButton(*dialogTransform, {name, {x, -70}}, icon, Theme::TOOL, std::move(onClick));
     };
-    soundBtn = addTool("OnClickSound", -242, "sound_on", [this] { OnClickSound(); });
-    musicBtn = addTool("OnClickMusic", -81, "music", [this] { OnClickMusic(); });
-    questBadge = Badge(addTool("OnClickQuest", 81, "trophy", [this] { OnClickQuest(); }), "Corner", "Count");
+    soundBtn = addTool("soundBtn", -242, "sound_on", [this] { OnClickSound(); });
+    musicBtn = addTool("musicBtn", -81, "music", [this] { OnClickMusic(); });
+    questBadge = Badge(addTool("questBtn", 81, "trophy", [this] { OnClickQuest(); }), "Corner", "Count");
     addTool("OnClickDailyTask", 242, "tasks", [this] { OnClickDailyTask(); });
     for (const auto& button : {soundBtn, musicBtn}) {
         button->Add<Image>({"Disable", {0, 4}, {96, 96}}, Sprites::Icon("slash"), Theme::ALERT);

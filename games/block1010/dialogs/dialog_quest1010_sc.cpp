@@ -27,7 +27,8 @@ float ViewHeight() {
 
 DialogQuest1010Sc::DialogQuest1010Sc(std::string name)
     : Dialog({std::move(name), {1010, ViewHeight() + 150}, "BLOCK_QUESTS_TITLE"}) {
-    scrollView = dialogTransform->Add<ScrollView>({"scrollView", {0, -20}, {930, ViewHeight()}}, "questListTrans");
+    scrollView =
+        dialogTransform->Add<ScrollView>({"scrollView", {0, -20}, {930, ViewHeight()}}, "questListTrans");
     questListTrans = scrollView->Content();
     AddScrollBar(*scrollView);
     AddCloseButton([this] { OnClickClose(); });

@@ -21,7 +21,8 @@ Node& AddStage(Node& panel, Vec2 at, float magnification) {
 }
 
 Node& AddStars(Node& panel, Vec2 at) {
-    auto& stars = panel.Add<Particles>({"particleStar", at, STAGE_SIZE * 0.85F}, Effects::Twinkle(Theme::COIN));
+    auto& stars =
+        panel.Add<Particles>({"particleStar", at, STAGE_SIZE * 0.85F}, Effects::Twinkle(Theme::COIN));
     stars.SetActive(false);
     return stars;
 }
@@ -36,8 +37,8 @@ DialogGetShapeSc::DialogGetShapeSc() : Node({"DialogGetShape"}) {
     AddOutline(*dialogTransform, {"Frame", {}, SIZE}, Theme::PRIZE, CORNER);
     shapeBg = AddStage(*dialogTransform, STAGE_AT, 1.8F);
     particleStar = AddStars(*dialogTransform, STAGE_AT);
-    dialogTransform->Add<LanguageChangeListner>({"Title", {0, 245}, {520, 90}}, "BLOCK_NEW_SHAPE", Theme::TEXT_TITLE,
-                                                Theme::COIN);
+    dialogTransform->Add<LanguageChangeListner>({"Title", {0, 245}, {520, 90}}, "BLOCK_NEW_SHAPE",
+                                                Theme::TEXT_TITLE, Theme::COIN);
 }
 
 void DialogGetShapeSc::OnShow(int shapeId, int color) {
@@ -51,18 +52,21 @@ Routine DialogGetShapeSc::RemoveSelf() {
     Destroy();
 }
 
-DialogFirstShapeSc::DialogFirstShapeSc() : Dialog({"DialogFirstShape", {800, 1000}, "BLOCK_NEW_SHAPE", Theme::PRIZE}) {
+DialogFirstShapeSc::DialogFirstShapeSc()
+    : Dialog({"DialogFirstShape", {800, 1000}, "BLOCK_NEW_SHAPE", Theme::PRIZE}) {
     constexpr Vec2 STAGE_AT{0, 150};
     shapeBg = AddStage(*dialogTransform, STAGE_AT, 2.4F);
     particleStar = AddStars(*dialogTransform, STAGE_AT);
     AddText("Description", -180, 120, "BLOCK_FIRST_SHAPE_TEXT");
-    AddButton(*dialogTransform, "OnClickCollect", -360, "BUTTON_COLLECT", Theme::GO, [this] { OnClickCollect(); });
+    AddButton(*dialogTransform, "OnClickCollect", -360, "BUTTON_COLLECT", Theme::GO,
+              [this] { OnClickCollect(); });
 }
 
 void DialogFirstShapeSc::OnShow(Game1010Controller& gameController, int shapeId, int color) {
     controller = gameController;
     particleStar->SetActive(true);
     shapeObj = AddShapePreview(*shapeBg, shapeId, color, 0.6F);
+    shapeObj->SetName("shapeObj");
 }
 
 void DialogFirstShapeSc::OnClickCollect() {

@@ -70,6 +70,7 @@ void Quest1010Item::SetQuest(const UnlockCondition& quest) {
     condition = quest;
     SetName(fmt::format("Quest_{}", quest.shapeGid));
     shape1010 = emblem->ShowGroup(quest.shapeGid);
+    shape1010->SetName("shape1010");
     descText->SetText(Quest1010Utils::GetQuestDesc(quest));
     priceText->SetText(fmt::format("×{}", quest.valueNeed));
     UpdateStatus();

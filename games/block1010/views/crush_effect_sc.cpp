@@ -20,7 +20,11 @@ constexpr float AURA_SECONDS = 0.6F;
 constexpr float LIFE_SECONDS = 2;
 
 ParticleStyle Shards() {
-    return {.sprite = Sprites::Fx("shard"), .burst = 6, .speed = 520, .size = {40, 40}, .gravity = 1100,
+    return {.sprite = Sprites::Fx("shard"),
+            .burst = 6,
+            .speed = 520,
+            .size = {40, 40},
+            .gravity = 1100,
             .spinDegreesPerSecond = 420};
 }
 
@@ -47,7 +51,10 @@ void CrushEffectSc::SetScore(int color, int score) {
         .Join(Tweens::Move(*scoreText, {0, 30}, 0.3F))
         .Delayed(TEXT_REST_SECONDS)
         .Play();
-    Tweens::Scale(*aura, 3, AURA_SECONDS).Eased(Ease::OUT_EXPO).Join(Tweens::FadeColor(*aura, 0, AURA_SECONDS)).Play();
+    Tweens::Scale(*aura, 3, AURA_SECONDS)
+        .Eased(Ease::OUT_EXPO)
+        .Join(Tweens::FadeColor(*aura, 0, AURA_SECONDS))
+        .Play();
     DeleteSelf(LIFE_SECONDS);
 }
 

@@ -6,7 +6,8 @@
 
 GridSc::GridSc(const Placement& placement) : Node(placement) {
     AddRounded(*this, {"bgImage", {}, Block1010Sc::SIZE}, Theme::CELL, Block1010Sc::CORNER);
-    matchImage = AddRounded(*this, {"matchImage", {}, Block1010Sc::SIZE}, TRANSPARENT_WHITE, Block1010Sc::CORNER);
+    matchImage =
+        AddRounded(*this, {"matchImage", {}, Block1010Sc::SIZE}, TRANSPARENT_WHITE, Block1010Sc::CORNER);
 }
 
 void GridSc::SetPosition(int r, int c) {

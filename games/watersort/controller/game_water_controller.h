@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "games/watersort/layout.h"
 #include "games/watersort/rules/sort_level_info.h"
 #include "games/watersort/views/tube_sc.h"
-#include "games/watersort/water_layout.h"
 #include "shell/ui/coin_scene.h"
 
 namespace GameWaterSort {
@@ -116,6 +116,7 @@ private:
 
     // The end of a level
     Routine ShowLevelDone(float wait);
+    void DismissEmptyBottles() const;
     void GatherCompleteBottles();
 
     // Undo, extra bottle and skip

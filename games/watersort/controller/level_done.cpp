@@ -22,6 +22,7 @@ namespace {
 constexpr float WAIT_IN_GUIDE = 2;
 constexpr float WAIT_FOR_PANEL = 1;
 
+constexpr float DISMISS_SECONDS = 0.3F;
 constexpr float GATHER_SECONDS = 0.5F;
 constexpr Vec2 GATHER_RISE{0, 140};
 constexpr float ONE_ROW_SCALE = 0.8F;
@@ -53,9 +54,7 @@ void GameWaterController::OnFillingComplete(TubeSc& /*bottle*/) {
 
 Routine GameWaterController::ShowLevelDone(float wait) {
     const int ownAttempt = attempt;
-    for (const auto& bottle : Bottles()) {
-        if (bottle->IsBottleEmpty()) bottle->Destroy();
-    }
+    DismissEmptyBottles();
     co_await NextFrame();
     if (attempt != ownAttempt) co_return;
     GatherCompleteBottles();
@@ -70,6 +69,19 @@ Routine GameWaterController::ShowLevelDone(float wait) {
     CommonUtils::VibrateLong();
     AudioManager::Instance().PlayLevelComplete();
     ui.levelDoneLayer->Show(UtilsWater::LEVEL_COIN_REWARD);
+}
+
+/// They leave the game at once but the screen gently, since the last source is still in mid-air.
+void GameWaterController::DismissEmptyBottles() const {
+    ui.fadingLayer->SetScale(ui.bottleLayer->Scale());
+    for (const auto& bottle : Bottles()) {
+        if (!bottle->IsBottleEmpty()) continue;
+        bottle->SetName("FadingBottle");
+        bottle->SetParent(*ui.fadingLayer, Keep::LOCAL_POSITION);
+        // The layer owns the fade, because a bottle stops its own tweens when it gets home.
+        Tweens::Sequence(*ui.fadingLayer).Append(Tweens::Fade(*bottle, 0, DISMISS_SECONDS)).Play();
+        bottle->DestroyAfter(DISMISS_SECONDS);
+    }
 }
 
 void GameWaterController::GatherCompleteBottles() {

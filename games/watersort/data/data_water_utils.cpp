@@ -7,6 +7,7 @@
 
 #include "engine/core/app_state.h"
 #include "engine/host/key_value_store.h"
+#include "games/watersort/rules/utils_water.h"
 #include "shell/core/stored_values.h"
 
 namespace GameWaterSort {
@@ -108,7 +109,7 @@ void DataWaterUtils::ResetAllLevels() {
 }
 
 int DataWaterUtils::GetGoodsAmount(WaterGoodsType goods) {
-    return Stored::ReadInt(GoodsKey(goods), DEFAULT_ADD_TUBE, Stored::NOT_NEGATIVE);
+    return Stored::ReadInt(GoodsKey(goods), UtilsWater::DEFAULT_ADD_TUBE, Stored::NOT_NEGATIVE);
 }
 
 bool DataWaterUtils::OnUseGoods(WaterGoodsType goods) {

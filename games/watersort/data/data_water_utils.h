@@ -1,6 +1,5 @@
 #pragma once
 
-#include "games/watersort/rules/utils_water.h"
 #include "games/watersort/rules/water_theme_config.h"
 
 namespace GameWaterSort {
@@ -10,8 +9,6 @@ enum class WaterGoodsType { NONE = 0, UNDO = 1, ADD_TUBE = 2 };
 /// The water sort's stored progress, stock and looks. Every change is stored at once.
 class DataWaterUtils {
 public:
-    /// The free stock of an item before any is used.
-    static constexpr int DEFAULT_ADD_TUBE = UtilsWater::DEFAULT_ADD_TUBE;
     static constexpr int BOTTLE_SHAPE_COUNT = WaterThemeConfig::BOTTLE_CONFIG.size();
     /// A level's extra bottles stop here.
     static constexpr int MOST_EXTRA_BOTTLES = 8;

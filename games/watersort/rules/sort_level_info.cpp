@@ -53,7 +53,9 @@ SortLevelInfo::SortLevelInfo(int level, std::string_view levelStr) : level(level
         colorInfo.push_back(ReadColor(token));
     }
     const int written = static_cast<int>(colorInfo.size());
-    Expect(written <= capacity * bottleCount, "more water than the bottles hold");
+    const auto beyondLastBottle = colorInfo.begin() + std::min(written, capacity * bottleCount);
+    Expect(std::all_of(beyondLastBottle, colorInfo.end(), [](int unit) { return unit == EMPTY_UNIT; }),
+           "more water than the bottles hold");
     challengeMode = bottleCount - written / capacity < USUAL_SPARE_BOTTLES;
     FillEmpty();
 }

@@ -41,6 +41,7 @@ TubeSc::TubeSc(Handle<BottleOwner> owner)
       gameController(std::move(owner)),
       bottleShadow(Add<Image>({"bottleShadow", {}, GLASS_SIZE})),
       backWall(Add<Image>({"backWall"})),
+      dregs(backWall->Add({"dregs"})),
       fillingLine(Add<Image>({.name = "fillingLine", .pivot = Anchor::BOTTOM})),
       waterLayer(Add<Image>({"waterLayer"}, "", TRANSPARENT_WHITE)),
       bottleHighlight(Add<Image>({"bottleHighlight", {}, GLASS_SIZE})),
@@ -52,6 +53,7 @@ TubeSc::TubeSc(Handle<BottleOwner> owner)
           AddCompleteParticles(*this, "completeParticleWhite", {Theme::PRIZE, Theme::TOOL, Theme::ALERT})) {
     // The lift answers a tap; a dip as well would make the bottle jitter.
     SetDip(1);
+    backWall->SetMasking(true);
     waterLayer->SetMasking(true);
     fillingLine->SetActive(false);
     spill->SetActive(false);

@@ -103,12 +103,16 @@ private:
     /// Turns the bottle while its water stays level.
     Tween Tilt(float degrees, float seconds);
     void ShowSpill(PouringDirection direction);
+    void ShowDregs(float during);
     void ShowCompleteEffect();
 
     Handle<BottleOwner> gameController;
     Handle<Image> bottleShadow;
     /// Frosted, so that a bottle stands out from whatever it is carried over.
     Handle<Image> backWall;
+    /// Level with the lip. It feeds the stream of a bottle that runs empty, whose last segment sinks
+    /// out of sight well before the pour ends.
+    Handle<Node> dregs;
     Handle<Image> fillingLine;
     Handle<Image> waterLayer;
     Handle<Image> bottleHighlight;

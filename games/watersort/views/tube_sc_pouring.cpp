@@ -8,6 +8,12 @@ namespace {
 /// Level water has to span the whole length of a lying bottle.
 constexpr Vec2 TILTED_WATER_SCALE{8, 1};
 
+constexpr Vec2 DREGS_SIZE{2 * WaterConfig::TUBE_HEIGHT, WaterConfig::TUBE_HEIGHT};
+/// Their surface, from the lip: while they flow, and once the widest belly is dry.
+constexpr Vec2 DREGS_FLOWING{0, 11};
+constexpr Vec2 DREGS_GONE{0, -30};
+constexpr float DREGS_DRAIN_SECONDS = 0.2F;
+
 }  // namespace
 
 void TubeSc::Pouring2Tube(TubeSc& targetTube, int height, PouringDirection direction) {
@@ -40,6 +46,7 @@ Routine TubeSc::StartPouring(Handle<TubeSc> targetTube, int height, PouringDirec
     Tilt(GetStartPouringAngle(bottleThemeId, held - height, direction), during).Eased(Ease::LINEAR).Play();
     AudioManager::Instance().PlayPouring(height);
     ShowSpill(direction);
+    if (height == held) ShowDregs(during);
     GetTopWater()->DoPouring(height, during, direction);
     targetTube->DoFilling(*this, during);
 }
@@ -54,6 +61,7 @@ Tween TubeSc::Tilt(float degrees, float seconds) {
                 return [this, from = Rotation(), degrees](float progress) {
                     SetRotation(Lerp(from, degrees, progress));
                     spill->SetRotation(-Rotation());
+                    dregs->SetRotation(-Rotation());
                     for (const auto& water : Waters()) {
                         water->SetRotation(-Rotation());
                     }
@@ -68,6 +76,16 @@ void TubeSc::ShowSpill(PouringDirection direction) {
     spill->SetActive(true);
 }
 
+void TubeSc::ShowDregs(float during) {
+    dregs->SetWorldPosition(WorldPosition());
+    auto& pool = dregs->Add<Image>({"Pool", DREGS_FLOWING, DREGS_SIZE, Anchor::CENTRE, Anchor::TOP}, "",
+                                   GetTopWater()->Color());
+    Tweens::Move(pool, DREGS_GONE, DREGS_DRAIN_SECONDS)
+        .Eased(Ease::IN_SINE)
+        .Delayed(during - DREGS_DRAIN_SECONDS)
+        .Play();
+}
+
 void TubeSc::ShowFillingLine(Rgba color) {
     fillingLine->SetColor(color);
     fillingLine->SetActive(true);
@@ -76,6 +94,7 @@ void TubeSc::ShowFillingLine(Rgba color) {
 void TubeSc::OnPouringComplete(WaterSc& water) {
     if (water.GetHeight() == 0) water.Destroy();
     spill->SetActive(false);
+    dregs->DestroyChildren();
     BackToPosAfterPouring();
 }
 

@@ -10,8 +10,10 @@ namespace GameWaterSort {
 namespace {
 
 constexpr Vec2 DESCRIPTION_AT{0, 660};
-/// Dark enough for the bright green words, and light enough for the black ones.
-constexpr Rgba PLATE_BY_DAY = Rgba::FromHex(0x5A7FD6);
+/// The rule's bright green words need a dark ground of their own, to be read by day.
+constexpr Vec2 MARKER_AT{-16.5F, 27};
+constexpr Vec2 MARKER_SIZE{288, 50};
+constexpr float MARKER_CORNER = 10;
 
 /// From the middle of the bottle to the middle of the hand.
 constexpr Vec2 CURSOR_OFFSET{0, -370};
@@ -23,7 +25,9 @@ constexpr float CURSOR_SECONDS = 0.5F;
 WaterGuide::WaterGuide()
     : Node({"guidePanel"}),
       guideTitle(Add<Label>({"guideTitle", {0, 820}, {960, 100}}, "", Theme::TEXT_TITLE)),
-      plate(AddRounded(*this, {"Plate", DESCRIPTION_AT, {920, 160}}, PLATE_BY_DAY)),
+      plate(Add<Slab>({"Plate", DESCRIPTION_AT - Vec2{0, 6}, {920, 180}}, WHITE)),
+      marker(AddRounded(*this, {"Marker", DESCRIPTION_AT + MARKER_AT, MARKER_SIZE}, Theme::PANEL,
+                        MARKER_CORNER)),
       guideDesc(Add<Label>({"guideDesc", DESCRIPTION_AT, {860, 140}}, "", Theme::TEXT_BODY)),
       guideCursor(AddHandCursor(*this, "guideCursor")) {
     guideCursor->SetPivot({guideCursor->Pivot().x, Anchor::CENTRE.y});
@@ -33,6 +37,7 @@ WaterGuide::WaterGuide()
 void WaterGuide::ShowFor(int level) {
     HideCursor();
     SetActive(!GuideSteps(level).empty());
+    marker->SetActive(level > 1);
     if (!IsActive()) {
         guideDesc->SetText("");
     } else if (level == 1) {
@@ -66,7 +71,7 @@ void WaterGuide::HideCursor() {
 void WaterGuide::UpdateDayNightMode(bool animation) {
     TintForMode(*guideTitle, BLACK, WHITE, animation);
     TintForMode(*guideDesc, BLACK, WHITE, animation);
-    TintForMode(*plate, PLATE_BY_DAY, Theme::QUIET, animation);
+    TintForMode(*plate, WHITE, Theme::QUIET, animation);
 }
 
 }  // namespace GameWaterSort

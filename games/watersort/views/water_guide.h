@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
@@ -20,7 +18,8 @@ public:
 
 private:
     Handle<Label> guideTitle;
-    Handle<Image> plate;
+    Handle<Graphic> plate;
+    Handle<Node> marker;
     Handle<Label> guideDesc;
     Handle<Image> guideCursor;
 };

@@ -34,6 +34,8 @@ struct WaterLayout {
 
     Handle<WaterGuide> guidePanel;
     Handle<Node> bottleLayer;
+    /// Lies on the bottle layer, and holds the empty bottles of a won level while they fade.
+    Handle<Node> fadingLayer;
     Handle<Label> levelStartLabel;
     /// Stands in for the bottles of a level that cannot be read.
     Handle<Label> loadErrorLabel;

@@ -1,4 +1,4 @@
-#include "games/watersort/water_layout.h"
+#include "games/watersort/layout.h"
 
 #include <algorithm>
 
@@ -48,6 +48,7 @@ WaterLayout::WaterLayout(Node& content, GameWaterController& controller) {
     AddTools(content, controller);
     guidePanel = content.Add<WaterGuide>();
     bottleLayer = content.Add({"bottleLayer"});
+    fadingLayer = content.Add({"fadingLayer"});
 
     levelStartLabel = content.Add<Label>({"levelStartLabel", {}, {960, 420}}, "", Theme::TEXT_HUGE);
     loadErrorLabel = content.Add<LanguageChangeListner>({"loadErrorLabel", {}, {860, 300}},
