@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "tests/whole_app/harness/random_player.h"
 #include "tests/whole_app/harness/screen.h"
 #include "tests/whole_app/harness/steady_player.h"
 #include "tests/whole_app/harness/stored_keys.h"
@@ -12,6 +13,10 @@
 namespace {
 
 using Form = StoredKey::Form;
+
+constexpr int MOVES_ON_DAMAGE = 4;
+/// Until every scene takes input.
+constexpr double ENTRANCE_SECONDS = 3;
 
 struct Damage {
     const char* name;
@@ -52,6 +57,23 @@ std::vector<Damage> Damages() {
         {"off the board", Form::TEXT, ",99,99,1", true},
         {"a cell twice", Form::TEXT, "2,2,1,2,2,1"},
     };
+}
+
+/// Some of the values above are possible ones, and the app rightly acts on them: more days of play earn
+/// a quest, experience earns levels, and a huge score is a record.
+bool FollowsFrom(const StoredKey& key, const StoredKey& damaged) {
+    if (damaged.name == "KEY_LOGIN_DAYS") return key.name == "KEY_QUEST_NOTIFY";
+    if (damaged.name == "KEY_CUR_EXP") return key.name == "KEY_HEX_LEVEL";
+    const bool isScore = damaged.name.find("SCORE") != std::string::npos;
+    return isScore && (key.form == Form::RECORD || key.name.starts_with("KEY_DAILY_BEST_"));
+}
+
+Watchdog::Excuses ExcusesFor(const StoredKey& key) {
+    return {.key = key.name, .error = [&key](const std::string& line) {
+                const bool ofSavedGame =
+                    !key.savedGame.empty() && line.find("saved game") != std::string::npos;
+                return line.ends_with("value of " + key.name) || ofSavedGame;
+            }};
 }
 
 void Fill(Playtest& app, const StoredValues& values) {
@@ -111,12 +133,12 @@ protected:
     }
 
     /// Every other key must be as it was, as the scene leaves it anyway, or as the scene leaves it for
-    /// a player who lacks the damaged key. Records may rise: a huge score is a possible one.
+    /// a player who lacks the damaged key.
     void ExpectOthersUntouched(const StoredKey& damaged, const KeyValueStore& store,
                                const StoredValues& openedWithout) const {
         for (const StoredKey& key : keys) {
             const bool isOfSameGame = !key.savedGame.empty() && key.savedGame == damaged.savedGame;
-            if (key.name == damaged.name || isOfSameGame || key.form == Form::RECORD) continue;
+            if (key.name == damaged.name || isOfSameGame || FollowsFrom(key, damaged)) continue;
             const std::optional<StoredValue> value = store.Find(key.name);
             const auto isAsIn = [&](const StoredValues& values) {
                 return values.contains(key.name) ? value == values.at(key.name) : !value;
@@ -127,17 +149,32 @@ protected:
     }
 
     void OpenAndPlay(const StoredKey& key, const Damage& damage, const StoredValues& openedWithout) const {
-        const auto tellsOfThisDamage = [&key](const std::string& line) {
-            const bool ofSavedGame = !key.savedGame.empty() && line.find("saved game") != std::string::npos;
-            return line.ends_with("value of " + key.name) || ofSavedGame;
-        };
         Playtest app;
         Fill(app, With(key, damage));
-        const Watchdog watchdog(app, {.key = key.name, .error = tellsOfThisDamage});
+        const Watchdog watchdog(app, ExcusesFor(key));
         Open(app);
         ExpectOthersUntouched(key, app.GetStore(), openedWithout);
-        SteadyPlayer(app, 1).GoOn();
-        app.Wait(1);
+        SteadyPlayer player(app, 1);
+        for (int move = 0; move < MOVES_ON_DAMAGE; ++move) {
+            player.GoOn();
+        }
+    }
+
+    /// Many keys are read only by a dialog, so every button of the scene is tried, each on a fresh store.
+    void TryEveryButton(const StoredKey& key, const Damage& damage) const {
+        for (std::size_t index = 0;; ++index) {
+            Playtest app;
+            Fill(app, With(key, damage));
+            const Watchdog watchdog(app, ExcusesFor(key));
+            Open(app);
+            app.Wait(ENTRANCE_SECONDS);
+            std::vector<Button*> buttons = ReachableButtons(app, app.GetEngine().Root());
+            std::erase_if(buttons,
+                          [](const Button* button) { return !button->Name().starts_with("OnClick"); });
+            if (index >= buttons.size()) return;
+            app.Press(*buttons[index]);
+            app.Wait(1);
+        }
     }
 
     const std::vector<StoredKey> keys = AllStoredKeys();
@@ -152,11 +189,26 @@ TEST_P(DamagedValues, AffectOnlyTheirKeyOrSavedGame) {
             if (damage.form != (key.form == Form::RECORD ? Form::NUMBER : key.form)) continue;
             SCOPED_TRACE(fmt::format("{}: {}", key.name, damage.name));
             EXPECT_NO_THROW(OpenAndPlay(key, damage, openedWithout));
+            EXPECT_NO_THROW(TryEveryButton(key, damage));
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, DamagedValues, testing::ValuesIn(SCENES),
                          [](const auto& scene) { return std::string(scene.param); });
+
+TEST(GreatestValues, SurviveGamesPlayedToTheirEnd) {
+    constexpr int FRAMES = 60'000;
+    StoredValues values = SoundStore();
+    for (const StoredKey& key : AllStoredKeys()) {
+        const bool isFlag = key.name == key.savedGame || key.name.starts_with("KEY_GUIDE_DONE_");
+        if (key.form == Form::NUMBER && !isFlag) values[key.name] = std::numeric_limits<int>::max();
+    }
+    Playtest app;
+    Fill(app, values);
+    RandomPlayer player(app, 1);
+    player.ExpectDamagedValues();
+    player.Play(FRAMES);
+}
 
 }  // namespace

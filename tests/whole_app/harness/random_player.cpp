@@ -35,14 +35,13 @@ constexpr std::array PACES{Engine::FRAME_SECONDS,
                            0.7};
 constexpr std::array CLOCK_SHIFTS{60.0, 30 * 60.0, DAY_SECONDS / 2, DAY_SECONDS, -60.0, -DAY_SECONDS};
 
-bool TellsOfBrokenAdvert(const std::string& line) {
-    return line.starts_with("App open ad failed to open");
-}
-
 }  // namespace
 
 RandomPlayer::RandomPlayer(Playtest& app, std::uint64_t seed)
-    : app(app), random(~seed), steady(app, seed), watchdog(app, {.error = TellsOfBrokenAdvert}) {
+    : app(app),
+      random(~seed),
+      steady(app, seed),
+      watchdog(app, {.error = [this](const std::string& line) { return IsExpected(line); }}) {
     watchdog.AfterEachFrame([this] { CountFrame(); });
 }
 
@@ -91,6 +90,11 @@ const RandomPlayer::Deed& RandomPlayer::ChooseDeed(bool calm) {
     }
     int draw = random.Range(0, total);
     return *std::ranges::find_if(DEEDS, [&](const Deed& deed) { return (draw -= deed.*weight) < 0; });
+}
+
+bool RandomPlayer::IsExpected(const std::string& error) const {
+    return error.starts_with("App open ad failed to open") ||
+           (expectsDamage && error.starts_with("Ignoring the damaged stored value"));
 }
 
 void RandomPlayer::CountFrame() {

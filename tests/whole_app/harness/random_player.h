@@ -22,6 +22,8 @@ public:
     /// Launches the app if need be, and plays for at least so many frames. Throws an `AppFault`.
     void Play(std::int64_t frameCount);
     void AfterEachFrame(std::function<void()> call) { afterFrame = std::move(call); }
+    /// From now on a report of a damaged stored value is no fault.
+    void ExpectDamagedValues() { expectsDamage = true; }
 
     std::int64_t Frames() const { return frames; }
     const Tally& Reached() const { return reached; }
@@ -31,6 +33,7 @@ private:
 
     void PlaySpell(std::int64_t lastFrame);
     const Deed& ChooseDeed(bool calm);
+    bool IsExpected(const std::string& error) const;
     void CountFrame();
     bool OneIn(int count) { return random.Range(0, count) == 0; }
     Vec2 AnyPoint();
@@ -57,6 +60,7 @@ private:
     Watchdog watchdog;
     PictureCheck picture;
     std::function<void()> afterFrame;
+    bool expectsDamage = false;
     std::int64_t frames = 0;
     Tally reached;
     std::string lastScene;
