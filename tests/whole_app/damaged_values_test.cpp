@@ -59,6 +59,20 @@ std::vector<Damage> Damages() {
     };
 }
 
+bool Befalls(const Damage& damage, const StoredKey& key) {
+    return damage.form == (key.form == Form::RECORD ? Form::NUMBER : key.form);
+}
+
+void Spoil(StoredValue& value, const Damage& damage) {
+    const auto* text = std::get_if<std::string>(&value);
+    value = damage.appended && text ? *text + std::get<std::string>(damage.value) : damage.value;
+}
+
+bool EndsGuide(const StoredKey& key) {
+    return key.name.starts_with("KEY_GUIDE_DONE_") || key.name == "KEY_1010_UNLOCK_SHAPES" ||
+           key.name == WATER_LEVEL_KEY;
+}
+
 /// Some of the values above are possible ones, and the app rightly acts on them: more days of play earn
 /// a quest, experience earns levels, and a huge score is a record.
 bool FollowsFrom(const StoredKey& key, const StoredKey& damaged) {
@@ -124,14 +138,6 @@ protected:
         return values;
     }
 
-    StoredValues With(const StoredKey& key, const Damage& damage) const {
-        StoredValues values = sound;
-        StoredValue& value = values[key.name];
-        const auto* text = std::get_if<std::string>(&value);
-        value = damage.appended && text ? *text + std::get<std::string>(damage.value) : damage.value;
-        return values;
-    }
-
     /// Every other key must be as it was, as the scene leaves it anyway, or as the scene leaves it for
     /// a player who lacks the damaged key.
     void ExpectOthersUntouched(const StoredKey& damaged, const KeyValueStore& store,
@@ -149,8 +155,10 @@ protected:
     }
 
     void OpenAndPlay(const StoredKey& key, const Damage& damage, const StoredValues& openedWithout) const {
+        StoredValues values = sound;
+        Spoil(values[key.name], damage);
         Playtest app;
-        Fill(app, With(key, damage));
+        Fill(app, values);
         const Watchdog watchdog(app, ExcusesFor(key));
         Open(app);
         ExpectOthersUntouched(key, app.GetStore(), openedWithout);
@@ -160,17 +168,29 @@ protected:
         }
     }
 
-    /// Many keys are read only by a dialog, so every button of the scene is tried, each on a fresh store.
-    void TryEveryButton(const StoredKey& key, const Damage& damage) const {
+    /// All keys of the damage's form are damaged, but for those without which a guide hides the buttons.
+    StoredValues WithAll(const Damage& damage) const {
+        StoredValues values = sound;
+        for (const StoredKey& key : keys) {
+            if (Befalls(damage, key) && !EndsGuide(key)) Spoil(values[key.name], damage);
+        }
+        return values;
+    }
+
+    /// Presses each button of the scene, on a fresh copy of `values`.
+    static void TryEveryButton(const StoredValues& values) {
+        const auto tellsOfDamage = [](const std::string& line) {
+            return line.find("damaged") != std::string::npos;
+        };
         for (std::size_t index = 0;; ++index) {
             Playtest app;
-            Fill(app, With(key, damage));
-            const Watchdog watchdog(app, ExcusesFor(key));
+            Fill(app, values);
             Open(app);
+            // Only now, because a damaged level does fall when it is first read.
+            const Watchdog watchdog(app, {.key = COINS_KEY, .error = tellsOfDamage});
             app.Wait(ENTRANCE_SECONDS);
-            std::vector<Button*> buttons = ReachableButtons(app, app.GetEngine().Root());
-            std::erase_if(buttons,
-                          [](const Button* button) { return !button->Name().starts_with("OnClick"); });
+            const std::vector<Button*> buttons = ReachableButtons(app, app.GetEngine().Root());
+            ASSERT_FALSE(buttons.empty());
             if (index >= buttons.size()) return;
             app.Press(*buttons[index]);
             app.Wait(1);
@@ -186,11 +206,17 @@ TEST_P(DamagedValues, AffectOnlyTheirKeyOrSavedGame) {
     for (const StoredKey& key : keys) {
         const StoredValues openedWithout = AfterOpening(Without(key));
         for (const Damage& damage : Damages()) {
-            if (damage.form != (key.form == Form::RECORD ? Form::NUMBER : key.form)) continue;
+            if (!Befalls(damage, key)) continue;
             SCOPED_TRACE(fmt::format("{}: {}", key.name, damage.name));
             EXPECT_NO_THROW(OpenAndPlay(key, damage, openedWithout));
-            EXPECT_NO_THROW(TryEveryButton(key, damage));
         }
+    }
+}
+
+// Many keys are read only by a dialog.
+TEST_P(DamagedValues, LeaveEveryButtonWorking) {
+    for (const Damage& damage : Damages()) {
+        EXPECT_NO_THROW(TryEveryButton(WithAll(damage))) << damage.name;
     }
 }
 
@@ -201,7 +227,7 @@ TEST(GreatestValues, SurviveGamesPlayedToTheirEnd) {
     constexpr int FRAMES = 60'000;
     StoredValues values = SoundStore();
     for (const StoredKey& key : AllStoredKeys()) {
-        const bool isFlag = key.name == key.savedGame || key.name.starts_with("KEY_GUIDE_DONE_");
+        const bool isFlag = key.name == key.savedGame || EndsGuide(key);
         if (key.form == Form::NUMBER && !isFlag) values[key.name] = std::numeric_limits<int>::max();
     }
     Playtest app;

@@ -19,7 +19,8 @@ RandomPlayer::Tally Play(std::uint64_t seed, int frames) {
 TEST(RandomPlay, FindsNoFaultInAnyScene) {
     const RandomPlayer::Tally reached = Play(1, 150'000);
     for (const std::string scene : SCENES) {
-        EXPECT_THAT(reached, Contains(Key("scene " + scene)));
+        const bool isGame = scene != SceneController::INDEX_SCENE;
+        EXPECT_THAT(reached, Contains(Key((isGame ? "moves in " : "scene ") + scene)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "tests/whole_app/harness/screen.h"
+#include "tests/whole_app/harness/stored_keys.h"
 
 struct RandomPlayer::Deed {
     const char* name;
@@ -195,7 +196,15 @@ void RandomPlayer::ChangeScene() {
     app.RunFrames(1);
 }
 
+void RandomPlayer::LeapToLaterWaterLevel() {
+    constexpr int LONGEST_LEAP = 200;
+    KeyValueStore& store = app.GetStore();
+    store.SetInt(WATER_LEVEL_KEY, store.GetInt(WATER_LEVEL_KEY) + random.Range(0, LONGEST_LEAP));
+}
+
 void RandomPlayer::Relaunch() {
+    app.Stop();
+    if (OneIn(10)) LeapToLaterWaterLevel();
     const AdMode ads = random.Pick(AD_MODES);
     app.SetAds(ads);
     app.SetScreen(random.Pick(SCREENS));

@@ -38,6 +38,8 @@ private:
     bool OneIn(int count) { return random.Range(0, count) == 0; }
     Vec2 AnyPoint();
     void Idle();
+    /// No run is long enough to play its way to the large levels. The app must be stopped.
+    void LeapToLaterWaterLevel();
 
     // The deeds
     void PlayOn();

@@ -91,7 +91,7 @@ void AddBlockPuzzle(KeyTable& table) {
 }
 
 void AddWaterSort(KeyTable& table) {
-    table.Add(RECORD, {"KEY_WATER_MAX_COMPLETE_LEVEL"});
+    table.Add(RECORD, {WATER_LEVEL_KEY});
     table.Add(NUMBER,
               {"KEY_WATER_GOOD_UNDO", "KEY_WATER_GOOD_ADD_TUBE", "KEY_WATER_UNDO_LEFT_",
                "KEY_CURRENT_BOTTLE_ID", "KEY_CURRENT_WATER_BG_ID", "key_theme_clicked", "KEY_DARK_MODE"});

@@ -20,6 +20,7 @@ struct StoredKey {
 };
 
 inline constexpr const char* COINS_KEY = "KEY_GOODS_COIN";
+inline constexpr const char* WATER_LEVEL_KEY = "KEY_WATER_MAX_COMPLETE_LEVEL";
 
 /// Every key that the app writes. A `Watchdog` reports one that is missing here.
 std::vector<StoredKey> AllStoredKeys();
