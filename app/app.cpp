@@ -15,18 +15,8 @@
 #include "shell/core/scene_controller.h"
 #include "shell/core/user_data.h"
 
-namespace {
-
-GameUtils::SystemVersion VersionOf(const Device& device) {
-    using Family = GameUtils::SystemVersion::Family;
-    if (device.Kind() == DeviceKind::ANDROID_PHONE) return {Family::ANDROID_PHONE, device.SystemLevel()};
-    return {device.Kind() == DeviceKind::IPHONE ? Family::IPHONE : Family::OTHER};
-}
-
-}  // namespace
-
 App::App(const EngineHost& host, const Platform& platform, const std::string& scene) : engine(host) {
-    GameUtils::ConnectSystemVersion([&device = platform.device] { return VersionOf(device); });
+    GameUtils::ConnectDevice(platform.device);
     AudioManager::Install();
     LanguageManager::Install();
     InstallServices(platform, CurrentBestScores);

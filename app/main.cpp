@@ -34,7 +34,7 @@ void Run() {
     DesktopPhone phone(AdMode::SHOW, SystemLinks(), LeaderboardTitles());
 
     App app({clock, random, store, resources, audio, log, SCREEN}, phone.Parts());
-    RunInRealTime(app.GetEngine(), window, signals);
+    RunInRealTime(app.GetEngine(), window, signals, [&audio](double seconds) { audio.Advance(seconds); });
 }
 
 }  // namespace

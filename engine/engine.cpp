@@ -29,6 +29,10 @@ Engine::Engine(const EngineHost& host)
 }
 
 Engine::~Engine() {
+    // One of the results that still wait may be a reward that the player has just earned.
+    for (const auto& result : std::exchange(posted, {})) {
+        result();
+    }
     tree.AnnounceQuit();
     // The scene goes first: its nodes may still need the services as they die.
     scene->Destroy();
@@ -60,6 +64,11 @@ void Engine::RunFrame(double realSeconds) {
     }
     tree.FreeTheDead();
     host.store.Commit();
+}
+
+bool Engine::CanRestFor(double realSeconds) const {
+    if (!posted.empty()) return false;
+    return IsPaused() || (tweens.IsIdle() && !scheduler.IsAnythingDueWithin(realSeconds * timeScale));
 }
 
 void Engine::DeliverResultsAndInput() {

@@ -45,7 +45,7 @@ public:
     explicit Engine(const EngineHost& host);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-    /// Quits: tells the nodes, destroys them, and makes the store durable.
+    /// Quits: delivers the queued results, tells the nodes, destroys them, and makes the store durable.
     ~Engine();
 
     static Engine& Current();
@@ -55,6 +55,8 @@ public:
     void RunFrame(double realSeconds = FRAME_SECONDS);
     /// Queues a result of the platform for the start of the next frame.
     void Post(std::function<void()> result) { posted.push_back(std::move(result)); }
+    /// Whether no result, tween or routine needs a frame for so long. Per-frame updates do not count.
+    bool CanRestFor(double realSeconds) const;
 
     // Life cycle
 

@@ -17,6 +17,7 @@ struct Notification {
     std::string title;
     std::string text;
     std::chrono::system_clock::time_point fireTime;
+    /// The names of two pictures in the resource folder "Images/notifications".
     std::string smallIcon;
     std::string largeIcon;
     /// Whether a tap takes it off the screen.

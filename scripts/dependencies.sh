@@ -23,6 +23,8 @@ TEST_PACKAGES=(
     "clang-format: the format check"
     "xvfb: a display for trying the real program"
     "xdotool: clicks on that display"
+    "libx11-dev: watches that display for the benchmarks"
+    "desktop-file-utils: checks the desktop entry"
 )
 
 # install_missing ENTRY...

@@ -1,5 +1,7 @@
 #include "services/fb_manager.h"
 
+#include <array>
+
 #include "platform/analytics.h"
 #include "services/on_main_loop.h"
 
@@ -12,12 +14,12 @@ struct Milestone {
     void (*log)();
 };
 
-constexpr Milestone MILESTONES[] = {
+constexpr auto MILESTONES = std::to_array<Milestone>({
     {10, FBManager::LogCompleteWaterLevel10},
     {25, FBManager::LogCompleteWaterLevel25},
     {50, FBManager::LogCompleteWaterLevel50},
     {100, FBManager::LogCompleteWaterLevel100},
-};
+});
 
 }  // namespace
 

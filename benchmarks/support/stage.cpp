@@ -3,7 +3,7 @@
 Stage::Stage()
     : window(MakeWindow("", PIXELS.x, PIXELS.y, SDL_WINDOW_HIDDEN)),
       renderer(*window),
-      display(resources, *this, renderer) {}
+      display(resources, *this, *this) {}
 
 bool Stage::Paint(Engine& engine) {
     return display.Update(engine, {PIXELS.x, PIXELS.y});
@@ -25,4 +25,9 @@ std::optional<Bitmap> Stage::RasterizeSvg(const std::string& document, int width
 GlyphBitmap Stage::RasterizeGlyph(char32_t character, int pixelSize, bool bold) {
     ++rasterisations;
     return rasterizer.RasterizeGlyph(character, pixelSize, bold);
+}
+
+void Stage::ResetPages(int pageSize) {
+    ++atlasFillings;
+    renderer.ResetPages(pageSize);
 }

@@ -8,10 +8,10 @@
 
 /// The app's own way from a tree to a draw list, off screen and with counters, beside a bare way of
 /// drawing that list.
-class Stage final : private Rasterizer {
+class Stage final : private Rasterizer, private TexturePages {
 public:
-    /// The window that a full-HD desktop gets, near enough.
-    static constexpr SDL_Point PIXELS{540, 960};
+    /// The window that a full-HD desktop gets.
+    static constexpr SDL_Point PIXELS{547, 972};
 
     Stage();
 
@@ -24,12 +24,18 @@ public:
     int DrawCalls() const { return static_cast<int>(List().batches.size()); }
     /// Sprites and glyphs, since the stage was made.
     int Rasterisations() const { return rasterisations; }
+    /// How often the atlas was begun anew, its first filling included.
+    int AtlasFillings() const { return atlasFillings; }
 
 private:
     float Advance(char32_t character) override { return rasterizer.Advance(character); }
     float Kerning(char32_t left, char32_t right) override { return rasterizer.Kerning(left, right); }
     std::optional<Bitmap> RasterizeSvg(const std::string& document, int width, int height) override;
     GlyphBitmap RasterizeGlyph(char32_t character, int pixelSize, bool bold) override;
+    void ResetPages(int pageSize) override;
+    void Upload(int page, int x, int y, const Bitmap& bitmap) override {
+        renderer.Upload(page, x, y, bitmap);
+    }
 
     Resources resources = Resources::BesideProgram();
     SdlRasterizer rasterizer{resources};
@@ -38,4 +44,5 @@ private:
     Renderer renderer;
     Display display;
     int rasterisations = 0;
+    int atlasFillings = 0;
 };

@@ -9,7 +9,7 @@ namespace {
 
 /// Quads reach one pixel beyond their picture to fade its edge, and filtering reaches one more.
 constexpr int MARGIN = 2;
-/// Enough for the busiest scene to be drawn from one page.
+/// Enough for the pictures of all scenes to share one page.
 constexpr float PAGE_SIZE_IN_UNITS = 2560;
 constexpr int SMALLEST_PAGE = 1024;
 constexpr int LARGEST_PAGE = 4096;
@@ -47,10 +47,11 @@ Bitmap WithMargin(const Bitmap& picture) {
 
 }  // namespace
 
-void Atlas::Reset(float pixelsPerUnit) {
+void Atlas::Reset(float pixelsPerUnit, Page page) {
     density = pixelsPerUnit;
-    pageSize =
+    usualPageSize =
         std::clamp(RoundUp(static_cast<int>(PAGE_SIZE_IN_UNITS * density), 256), SMALLEST_PAGE, LARGEST_PAGE);
+    pageSize = page == Page::SMALL ? usualPageSize * 3 / 8 : usualPageSize;
     for (auto& [name, entry] : sprites) {
         entry.levels = {};
     }
@@ -85,7 +86,8 @@ const AtlasRegion& Atlas::Sprite(const std::string& sprite, Vec2 shownPixels) {
     auto& region = entry.levels.at(static_cast<std::size_t>(level - SMALLEST_LEVEL));
     if (!region) {
         // What is shown very large is a soft glow or a ground, and must not crowd out the rest.
-        const float largestScale = static_cast<float>(pageSize) / 3 / std::max({natural.x, natural.y, 1.0F});
+        const float largestScale =
+            static_cast<float>(usualPageSize) / 3 / std::max({natural.x, natural.y, 1.0F});
         const float scale = std::min(std::ldexp(1.0F, level), largestScale);
         region = Place(Rasterize(sprite, entry.file, density * scale));
     }
@@ -97,7 +99,7 @@ std::pair<const AtlasGlyph&, int> Atlas::Glyph(char32_t character, float fontSiz
     constexpr int LARGEST_EXACT_SIZE = 32;
     constexpr int SHARED_SIZE_STEP = 8;
     int pixelSize = std::clamp(static_cast<int>(std::lround(std::ldexp(fontSize * density, LevelFor(scale)))),
-                               1, pageSize / 4);
+                               1, usualPageSize / 4);
     if (pixelSize > LARGEST_EXACT_SIZE) pixelSize = RoundUp(pixelSize, SHARED_SIZE_STEP);
 
     const std::uint64_t key =
@@ -130,31 +132,23 @@ Bitmap Atlas::Rasterize(const std::string& sprite, const SpriteFile& file, float
 AtlasRegion Atlas::Place(const Bitmap& picture) {
     if (picture.pixels.empty()) return {};
     const Bitmap padded = WithMargin(picture);
-    Shelf& shelf = ShelfFor(padded.width, padded.height);
-    const int x = std::exchange(shelf.usedWidth, shelf.usedWidth + padded.width);
-    pages.Upload(pageCount - 1, x, shelf.y, padded);
+    auto spot = skyline.Take(padded.width, padded.height);
+    if (!spot) {
+        OpenPage();
+        spot = skyline.Take(padded.width, padded.height);
+    }
+    const auto [x, y] = spot.value();
+    pages.Upload(pageCount - 1, x, y, padded);
 
-    const Vec2 corner{static_cast<float>(x + MARGIN), static_cast<float>(shelf.y + MARGIN)};
+    const Vec2 corner{static_cast<float>(x + MARGIN), static_cast<float>(y + MARGIN)};
     const Vec2 pixels{static_cast<float>(picture.width), static_cast<float>(picture.height)};
     const auto side = static_cast<float>(pageSize);
     return {pageCount - 1, corner / side, (corner + pixels) / side, pixels};
 }
 
-Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
-    constexpr int HEIGHT_STEP = 8;
-    const int shelfHeight = RoundUp(height, HEIGHT_STEP);
-    for (Shelf& shelf : shelves) {
-        const bool suits = shelf.height >= height && shelf.height <= shelfHeight * 3 / 2;
-        if (suits && shelf.usedWidth + width <= pageSize) return shelf;
-    }
-    const auto top = [this] { return shelves.empty() ? 0 : shelves.back().y + shelves.back().height; };
-    if (top() + shelfHeight > pageSize) OpenPage();
-    return shelves.emplace_back(Shelf{top(), shelfHeight, 0});
-}
-
 void Atlas::OpenPage() {
     ++pageCount;
-    shelves.clear();
+    skyline = Skyline(pageSize);
     white = Place(Filled(4, 4, {255, 255, 255, 255}));
     white.topLeft = white.bottomRight = Lerp(white.topLeft, white.bottomRight, 0.5F);
 }

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/draw/backend.h"
 #include "engine/draw/silhouette.h"
+#include "engine/draw/skyline.h"
 #include "engine/draw/sprite_file.h"
 
 /// A picture on an atlas page, with a transparent margin around it.
@@ -30,11 +30,14 @@ struct AtlasGlyph {
 /// Sprites and glyphs, each rasterised at its first use for the screen's pixel density.
 class Atlas {
 public:
+    /// A small page is much quicker to make, and holds little more than the largest picture.
+    enum class Page { USUAL, SMALL };
+
     Atlas(const Resources& resources, Rasterizer& rasterizer, TexturePages& pages)
         : resources(resources), rasterizer(rasterizer), pages(pages) {}
 
     /// Forgets every picture. `pixelsPerUnit` is the density of those to come.
-    void Reset(float pixelsPerUnit);
+    void Reset(float pixelsPerUnit, Page page);
     float Density() const { return density; }
     int PageCount() const { return pageCount; }
 
@@ -58,18 +61,11 @@ private:
         std::array<std::optional<AtlasRegion>, LARGEST_LEVEL - SMALLEST_LEVEL + 1> levels{};
         std::optional<Silhouette> silhouette{};
     };
-    /// A row of pictures of about one height.
-    struct Shelf {
-        int y;
-        int height;
-        int usedWidth;
-    };
 
     static int LevelFor(float scale);
     SpriteEntry& EntryFor(const std::string& sprite);
     Bitmap Rasterize(const std::string& sprite, const SpriteFile& file, float scale);
     AtlasRegion Place(const Bitmap& picture);
-    Shelf& ShelfFor(int width, int height);
     void OpenPage();
 
     const Resources& resources;
@@ -79,8 +75,9 @@ private:
     std::unordered_map<std::string, SpriteEntry> sprites;
     std::unordered_map<std::uint64_t, AtlasGlyph> glyphs;
     AtlasRegion white;
-    std::vector<Shelf> shelves;
+    Skyline skyline;
     float density = 0;
+    int usualPageSize = 0;
     int pageSize = 0;
     int pageCount = 0;
 };

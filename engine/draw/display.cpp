@@ -10,17 +10,19 @@ bool Display::Update(Engine& engine, Vec2 pixels) {
     const bool isNewPicture = pixels != pictureSize || density != atlas.Density();
     if (!engine.Tree().TakeRedrawRequest() && !isNewPicture) return false;
 
-    if (isNewPicture) {
+    if (isNewPicture || page != nextPage) {
         pictureSize = pixels;
         pagesNeeded = 1;
-        atlas.Reset(density);
+        page = std::exchange(nextPage, Atlas::Page::USUAL);
+        atlas.Reset(density, page);
     }
     std::swap(list, previous);
     Paint(engine);
     if (atlas.PageCount() <= pagesNeeded) return isNewPicture || list != previous;
 
     // Every change of page costs a draw call, so drop what earlier screens have left in the atlas.
-    atlas.Reset(density);
+    page = Atlas::Page::USUAL;
+    atlas.Reset(density, page);
     Paint(engine);
     pagesNeeded = atlas.PageCount();
     return true;

@@ -18,6 +18,9 @@ public:
     bool Update(Engine& engine, Vec2 pixels);
     const DrawList& List() const { return list; }
 
+    /// Brings the first picture sooner, if it is a simple one: the atlas gets its usual page only with
+    /// the second.
+    void StartSmall() { nextPage = Atlas::Page::SMALL; }
     /// For when the host has lost its textures.
     void Invalidate() { pictureSize = {}; }
 
@@ -29,4 +32,6 @@ private:
     DrawList previous;
     Vec2 pictureSize;
     int pagesNeeded = 1;
+    Atlas::Page page = Atlas::Page::USUAL;
+    Atlas::Page nextPage = Atlas::Page::USUAL;
 };

@@ -24,8 +24,13 @@ private:
 
 }  // namespace
 
+Routine::promise_type::~promise_type() {
+    if (progress->stage == Stage::RUNNING) progress->stage = Stage::CANCELLED;
+    progress->waiter = {};
+}
+
 void Routine::promise_type::return_void() {
-    progress->done = true;
+    progress->stage = Stage::DONE;
     std::exchange(progress->waiter, {}).Run();
 }
 
@@ -36,6 +41,12 @@ void Routine::promise_type::unhandled_exception() {
 Continuation Routine::promise_type::Park() {
     return {owner,
             [parked = std::make_shared<ParkedFrame>(Frame::from_promise(*this))] { parked->Resume(); }};
+}
+
+void Routine::await_suspend(Frame waiter) const {
+    // Dropping this frees the waiter, which nothing would ever resume.
+    Continuation parked = waiter.promise().Park();
+    if (progress->stage == Stage::RUNNING) progress->waiter = std::move(parked);
 }
 
 void Seconds::await_suspend(Routine::Frame frame) const {

@@ -22,8 +22,9 @@ struct Continuation {
 ///
 /// Take the other parameters by value: a reference does not outlive the first wait.
 class Routine {
+    enum class Stage { RUNNING, DONE, CANCELLED };
     struct Progress {
-        bool done = false;
+        Stage stage = Stage::RUNNING;
         Continuation waiter;
     };
 
@@ -36,7 +37,7 @@ public:
         promise_type(const promise_type&) = delete;
         promise_type& operator=(const promise_type&) = delete;
         /// A routine that waits for a cancelled one is cancelled too.
-        ~promise_type() { progress->waiter = {}; }
+        ~promise_type();
 
         Routine get_return_object() { return Routine(progress); }
         std::suspend_never initial_suspend() noexcept { return {}; }
@@ -53,8 +54,8 @@ public:
     };
     using Frame = std::coroutine_handle<promise_type>;
 
-    bool await_ready() const { return progress->done; }
-    void await_suspend(Frame waiter) const { progress->waiter = waiter.promise().Park(); }
+    bool await_ready() const { return progress->stage == Stage::DONE; }
+    void await_suspend(Frame waiter) const;
     void await_resume() const {}
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/motion/scheduler.h"
 
+#include <algorithm>
 #include <utility>
 
 void Scheduler::After(float seconds, Continuation continuation, std::string name) {
@@ -35,4 +36,9 @@ void Scheduler::RunEndOfFrame() {
 void Scheduler::Clear() {
     waits.clear();
     endOfFrame.clear();
+}
+
+bool Scheduler::IsAnythingDueWithin(double gameSeconds) const {
+    const auto isDue = [&](const Wait& wait) { return wait.secondsLeft <= gameSeconds + TIME_SLACK; };
+    return !endOfFrame.empty() || std::ranges::any_of(waits, isDue);
 }

@@ -24,6 +24,7 @@ public:
     void RunDue(double gameSeconds);
     void RunEndOfFrame();
     void Clear();
+    bool IsAnythingDueWithin(double gameSeconds) const;
 
 private:
     struct Wait {

@@ -11,6 +11,7 @@ public:
     void Add(const Tween& plan);
     /// Moves every tween on, in the order of creation.
     void Advance(double gameSeconds, double realSeconds);
+    bool IsIdle() const { return playing.empty(); }
 
     void Kill(const TweenId& id);
     void KillOwnedBy(const Node& owner);

@@ -10,15 +10,28 @@
 namespace {
 
 constexpr int SAMPLE_RATE = 44100;
-constexpr int SPEAKERS = 2;
+/// Like the clips, which would otherwise be kept at twice their size.
+constexpr int CHANNELS = 1;
 constexpr int BUFFER_SAMPLES = 1024;
 constexpr int VOICES = 24;
 constexpr int ANY_VOICE = -1;
+/// Longer than any clip, and than most players think about a move.
+constexpr double SILENT_SECONDS_BEFORE_CLOSING = 15;
 
 }  // namespace
 
 MixerAudio::~MixerAudio() {
+    CloseDevice();
+}
+
+void MixerAudio::Advance(double seconds) {
+    silentSeconds += seconds;
+    if (silentSeconds >= SILENT_SECONDS_BEFORE_CLOSING) CloseDevice();
+}
+
+void MixerAudio::CloseDevice() {
     if (device != Device::OPEN) return;
+    device = Device::CLOSED;
     clips.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -29,7 +42,8 @@ void MixerAudio::ClipDeleter::operator()(Mix_Chunk* clip) const {
 }
 
 void MixerAudio::Play(const std::string& path) {
-    if (device == Device::UNTRIED) device = OpenDevice();
+    silentSeconds = 0;
+    if (device == Device::CLOSED) device = OpenDevice();
     Mix_Chunk* clip = device == Device::OPEN ? Clip(path) : nullptr;
     if (!clip) return;
     // With every voice busy, the oldest sound makes way: it has all but died away.
@@ -38,7 +52,8 @@ void MixerAudio::Play(const std::string& path) {
 
 MixerAudio::Device MixerAudio::OpenDevice() {
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started && Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, SPEAKERS, BUFFER_SAMPLES) == 0) {
+    if (started &&
+        Mix_OpenAudioDevice(SAMPLE_RATE, MIX_DEFAULT_FORMAT, CHANNELS, BUFFER_SAMPLES, nullptr, 0) == 0) {
         Mix_AllocateChannels(VOICES);
         return Device::OPEN;
     }

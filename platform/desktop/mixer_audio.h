@@ -20,18 +20,23 @@ public:
     ~MixerAudio() override;
 
     void Play(const std::string& path) override;
+    /// Counts real time. After a long silence the device is closed until the next sound, because an
+    /// open one wakes the process dozens of times a second.
+    void Advance(double seconds);
 
 private:
-    enum class Device { UNTRIED, OPEN, ABSENT };
+    enum class Device { CLOSED, OPEN, ABSENT };
     struct ClipDeleter {
         void operator()(Mix_Chunk* clip) const;
     };
 
     static Device OpenDevice();
+    void CloseDevice();
     /// Null for a clip that cannot be read, which is reported once.
     Mix_Chunk* Clip(const std::string& path);
 
     const Resources& resources;
-    Device device = Device::UNTRIED;
+    Device device = Device::CLOSED;
+    double silentSeconds = 0;
     std::map<std::string, std::unique_ptr<Mix_Chunk, ClipDeleter>> clips;
 };

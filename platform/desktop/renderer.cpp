@@ -14,8 +14,9 @@ Renderer::Renderer(SDL_Window& window, Uint32 flags)
     : renderer(Own(SDL_CreateRenderer(&window, -1, flags), "cannot draw in the window")) {}
 
 void Renderer::ResetPages(int pageSize) {
-    pages.clear();
-    pageSide = pageSize;
+    // Making a texture takes longer than filling it again, so the first is kept if its size is right.
+    const bool keepsFirst = std::exchange(pageSide, pageSize) == pageSize && !pages.empty();
+    pages.resize(keepsFirst ? 1 : 0);
 }
 
 void Renderer::Upload(int page, int x, int y, const Bitmap& bitmap) {
@@ -31,6 +32,9 @@ void Renderer::Upload(int page, int x, int y, const Bitmap& bitmap) {
 }
 
 void Renderer::Draw(const DrawList& list, const SDL_Rect& area) {
+    // Making a texture turns OpenGL's texturing off, and SDL, without its shaders, does not notice.
+    // This turns it on again; other renderers refuse it.
+    if (!pages.empty()) SDL_GL_BindTexture(Page(0), nullptr, nullptr);
     SDL_SetRenderDrawColor(Sdl(), BAR_COLOR.r, BAR_COLOR.g, BAR_COLOR.b, BAR_COLOR.a);
     SDL_RenderClear(Sdl());
     SDL_RenderSetViewport(Sdl(), &area);

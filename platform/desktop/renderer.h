@@ -13,6 +13,8 @@ public:
 
     void ResetPages(int pageSize) override;
     void Upload(int page, int x, int y, const Bitmap& bitmap) override;
+    /// For when the device has lost them.
+    void DropTextures() { pages.clear(); }
 
     /// Draws the list inside `area`, and bars around it.
     void Draw(const DrawList& list, const SDL_Rect& area);

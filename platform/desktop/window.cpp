@@ -36,6 +36,7 @@ Window::Window(const Resources& resources, Vec2 screenPixels)
     // Nothing is typed here, and an input method could swallow Escape.
     SDL_StopTextInput();
     SetIcon(resources);
+    display.StartSmall();
 }
 
 void Window::SetIcon(const Resources& resources) {
@@ -86,6 +87,7 @@ void Window::OnEvent(const SDL_Event& event, Engine& engine) {
             if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) engine.GetInput().PressBack();
             break;
         case SDL_RENDER_DEVICE_RESET:
+            renderer.DropTextures();
             display.Invalidate();
             exposed = true;
             break;

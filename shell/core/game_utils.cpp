@@ -1,10 +1,10 @@
 #include "shell/core/game_utils.h"
 
 #include <chrono>
-#include <utility>
 
 #include "engine/core/app_state.h"
 #include "engine/host/clock.h"
+#include "platform/device.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ constexpr int VERSION_QUERY_FAILED = -11;
 constexpr int VERSION_ON_IPHONE = 0;
 constexpr int VERSION_ELSEWHERE = -1;
 
-struct VersionSource {
-    std::function<GameUtils::SystemVersion()> query = [] { return GameUtils::SystemVersion{}; };
+struct Connected {
+    const Device* device = nullptr;
 };
 
 template <class Unit>
@@ -40,16 +40,15 @@ int CurrentDay() {
     return static_cast<int>(SinceEpoch<std::chrono::days>());
 }
 
-void ConnectSystemVersion(std::function<SystemVersion()> query) {
-    AppState<VersionSource>().query = std::move(query);
+void ConnectDevice(const Device& device) {
+    AppState<Connected>().device = &device;
 }
 
 int GetAndroidVersion() {
-    const SystemVersion version = AppState<VersionSource>().query();
-    if (version.family == SystemVersion::Family::ANDROID_PHONE) {
-        return version.sdkLevel.value_or(VERSION_QUERY_FAILED);
-    }
-    return version.family == SystemVersion::Family::IPHONE ? VERSION_ON_IPHONE : VERSION_ELSEWHERE;
+    const Device* device = AppState<Connected>().device;
+    const DeviceKind kind = device ? device->Kind() : DeviceKind::OTHER;
+    if (kind == DeviceKind::ANDROID_PHONE) return device->SystemLevel().value_or(VERSION_QUERY_FAILED);
+    return kind == DeviceKind::IPHONE ? VERSION_ON_IPHONE : VERSION_ELSEWHERE;
 }
 
 }  // namespace GameUtils

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 
 #include "engine/core/color.h"
+
+class Device;
 
 namespace GameUtils {
 
@@ -19,17 +19,8 @@ constexpr Rgba Hex2RgbColor(int hexColor, float alpha) {
     return Rgba::FromHex(static_cast<std::uint32_t>(hexColor), alpha);
 }
 
-/// What the device says of its system.
-struct SystemVersion {
-    enum class Family { ANDROID_PHONE, IPHONE, OTHER };
-
-    Family family = Family::OTHER;
-    /// Empty when asking for it has failed.
-    std::optional<int> sdkLevel{};
-};
-
-/// The app hands this in at start-up.
-void ConnectSystemVersion(std::function<SystemVersion()> query);
+/// The app hands this in at start-up. It must outlive the launch.
+void ConnectDevice(const Device& device);
 /// On Android the SDK level, or -11 when it is unknown; 0 on iPhone; -1 elsewhere.
 int GetAndroidVersion();
 

@@ -101,24 +101,28 @@ void GameIndex::OnClickCoinItem() {
 
 Routine GameIndex::ShowVoteDialog(float delay) {
     co_await Seconds(delay);
+    if (dialogLayer->Find("VoteDialog")) co_return;
     AudioManager::Instance().PlayDialogOpen();
     dialogLayer->Add<DialogVote>();
 }
 
 Routine GameIndex::ShowDailyTask(float delay) {
     co_await Seconds(delay);
+    if (dialogLayer->Find("DailyDialog")) co_return;
     AudioManager::Instance().PlayQuestOpen();
     OpenDailyDialog();
 }
 
 Routine GameIndex::ShowStatsShoot(float delay) {
     co_await Seconds(delay);
+    if (dialogLayer->Find("DialogStats")) co_return;
     AudioManager::Instance().PlayQuestOpen();
     dialogLayer->Add<DialogCollectionShoot>();
 }
 
 Routine GameIndex::ShowStatsDrop(float delay) {
     co_await Seconds(delay);
+    if (dialogLayer->Find("DialogStats")) co_return;
     AudioManager::Instance().PlayQuestOpen();
     dialogLayer->Add<DialogCollection2048>();
 }

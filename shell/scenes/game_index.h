@@ -32,6 +32,7 @@ private:
     void Greet();
     void ShowRecords() const;
 
+    // The buttons work during the delay, so each of these may find its dialog open, and then does nothing.
     Routine ShowVoteDialog(float delay);
     Routine ShowDailyTask(float delay);
     Routine ShowStatsShoot(float delay);

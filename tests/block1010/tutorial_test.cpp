@@ -35,6 +35,22 @@ TEST_F(BlockTutorial, TakesOnlyTheMarkedMove) {
     EXPECT_EQ(SavedText("KEY_1010_BOARD"), "");
 }
 
+TEST_F(BlockTutorial, APointerThatFollowsTheHandGetsThrough) {
+    Launch(SCENE);
+    for (int step = 0; step < 2; ++step) {
+        WaitFor("guideCursor/Hand");
+        // The player watches one round of the hand, and copies the next.
+        Wait(2.4);
+        Down(Where("guideCursor/Hand"));
+        for (int frame = 0; frame < 110; ++frame) {
+            Move(Where("guideCursor/Hand"));
+        }
+        Up();
+        Wait(0.5);
+    }
+    WaitFor("DialogFirstShape");
+}
+
 TEST_F(BlockTutorial, RepeatsUntilItsShapeIsCollectedAndThenPlaysOn) {
     PlayToTheReward();
     PlayToTheReward();

@@ -20,6 +20,18 @@ TEST_F(AudioTest, ClipsPlayAndAMissingOneIsReportedOnce) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Audios/none")));
 }
 
+TEST_F(AudioTest, TheDeviceClosesAfterALongSilenceAndOpensForTheNextSound) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    MixerAudio speaker(resources);
+    for (int round = 0; round < 2; ++round) {
+        speaker.Play("Audios/gameover");
+        speaker.Advance(10);
+        EXPECT_NE(Mix_GetChunk(0), nullptr);
+        speaker.Advance(10);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+    }
+}
+
 TEST_F(AudioTest, WithoutADeviceTheAppIsSilent) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "absent", SDL_HINT_OVERRIDE);
     MixerAudio speaker(resources);

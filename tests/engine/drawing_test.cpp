@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/draw/display.h"
 #include "engine/motion/tweens.h"
 #include "engine/ui/image.h"
@@ -121,6 +123,39 @@ TEST_F(DrawingTest, AFullAtlasDropsWhatEarlierScreensLeftInIt) {
         ASSERT_EQ(display.List().batches.size(), 1U);
         EXPECT_EQ(display.List().batches[0].page, 0);
     }
+}
+
+TEST_F(DrawingTest, AfterASmallStartTheSecondPictureGetsTheUsualPageForGood) {
+    auto& image = Scene().Add<Image>(FullScreen("largest"), SPRITE);
+    display.StartSmall();
+    Draw();
+    const int smallPage = backend.pageSize;
+
+    image.SetOpacity(0.5F);
+    EXPECT_TRUE(Draw());
+    EXPECT_GT(backend.pageSize, 2 * smallPage);
+    const int rasterised = backend.rasterised;
+    image.SetOpacity(1);
+    Draw();
+    EXPECT_EQ(backend.rasterised, rasterised);
+}
+
+TEST(SkylineTest, RectanglesStayInsideAndApartAndFillMostOfTheSquare) {
+    constexpr int SIDE = 256;
+    Skyline skyline(SIDE);
+    Random random(1);
+    std::set<std::pair<int, int>> taken;
+    for (int tries = 0; tries < 500; ++tries) {
+        const int width = random.Range(1, 50);
+        const int height = random.Range(1, 50);
+        const auto spot = skyline.Take(width, height);
+        if (!spot) continue;
+        ASSERT_LE(std::max(spot->x + width, spot->y + height), SIDE);
+        for (int pixel = 0; pixel < width * height; ++pixel) {
+            ASSERT_TRUE(taken.emplace(spot->x + pixel % width, spot->y + pixel / width).second);
+        }
+    }
+    EXPECT_GT(taken.size(), SIDE * SIDE * 2U / 3);
 }
 
 TEST_F(DrawingTest, TextAlignsWrapsAndShrinksToItsBox) {

@@ -47,6 +47,22 @@ TEST_F(FrameTest, TheStepsOfAFrameComeInTheirOrder) {
                                    "destruction", "end of frame", "last start"));
 }
 
+TEST_F(FrameTest, TheEngineRestsOnlyWhileNothingIsAboutToHappen) {
+    Scene().CallAfter(1, [] {});
+    EXPECT_TRUE(engine->CanRestFor(0.6));
+    engine->SetTimeScale(2);
+    EXPECT_FALSE(engine->CanRestFor(0.6));
+
+    Tweens::Scale(Scene(), 2, 0.1F).Play();
+    EXPECT_FALSE(engine->CanRestFor(0.1));
+    engine->SetCovered(true);
+    EXPECT_TRUE(engine->CanRestFor(5));
+    engine->Post([this] { engine->SetCovered(false); });
+    EXPECT_FALSE(engine->CanRestFor(0.1));
+    RunFrames(31);
+    EXPECT_TRUE(engine->CanRestFor(5));
+}
+
 TEST_F(FrameTest, WaitsTakeWholeFramesAndEndInTheOrderInWhichTheyBegan) {
     Trace trace;
     Scene().CallAfter(0, [&] {
@@ -84,6 +100,49 @@ TEST_F(FrameTest, ARoutineMayAwaitAnotherAndIsFreedWhenEitherOwnerDies) {
         EXPECT_EQ(*trace, expected);
         EXPECT_EQ(trace.use_count(), 1);
     }
+}
+
+Routine AwaitLater(Node& /*owner*/, Routine other, std::shared_ptr<Trace> trace) {
+    co_await Seconds(0.2F);
+    co_await other;
+    trace->emplace_back("waiter");
+}
+
+TEST_F(FrameTest, AwaitingARoutineThatHasEndedGoesOnOrIsCancelledWithIt) {
+    for (const bool cancelled : {false, true}) {
+        const auto trace = std::make_shared<Trace>();
+        Node& helper = Scene().Add({"helper"});
+        AwaitLater(Scene(), NoteAfter(helper, 0.1F, [] {}), trace);
+        if (cancelled) helper.Destroy();
+        Wait(0.2);
+        EXPECT_EQ(trace->empty(), cancelled);
+        EXPECT_EQ(trace.use_count(), 1);
+    }
+}
+
+struct FirstBase {
+    virtual ~FirstBase() = default;
+    Trace* trace = nullptr;
+};
+
+struct NodeAsSecondBase : FirstBase, Node {
+    Routine Tick() {
+        for (int tick = 0; tick < 5; ++tick) {
+            co_await NextFrame();
+            trace->emplace_back("tick");
+        }
+    }
+};
+
+TEST_F(FrameTest, AMemberRoutineDiesWithItsNodeWhicheverBaseThatIs) {
+    Trace trace;
+    auto& node = Scene().Add<NodeAsSecondBase>();
+    node.trace = &trace;
+    node.Tick();
+    RunFrames(2);
+    node.Destroy();
+    RunFrames(2);
+    EXPECT_THAT(trace, ElementsAre("tick", "tick"));
 }
 
 TEST_F(FrameTest, AStallCountsForATenthOfASecondAndTheTimeScaleSparesUnscaledTweens) {

@@ -40,6 +40,7 @@ TEST_F(ProtocolTest, TheStoreIsWrittenAndReadAcrossLaunches) {
             {"set b float 0.1\r", "ok"},
             {"set c text  two  words ", "ok"},
             {"set d text", "ok"},
+            {"set e float nan", "ok"},
             {"launch", "ok"},
             {"stop", "ok"},
             {"", "ok"},
@@ -47,7 +48,8 @@ TEST_F(ProtocolTest, TheStoreIsWrittenAndReadAcrossLaunches) {
             {"get a", "ok -42"},
             {"get b", "ok 0.1"},
             {"get c", "ok  two  words "},
-            {"get d", "ok"}});
+            {"get d", "ok"},
+            {"get e", "ok nan"}});
     EXPECT_EQ(GetStore().GetInt("a"), -42);
     EXPECT_EQ(GetStore().GetFloat("b"), 0.1F);
 }

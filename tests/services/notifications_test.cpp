@@ -32,6 +32,10 @@ TEST_F(NotificationsTest, SchedulingReplacesThePairOfReminders) {
         testing::ElementsAre(
             reminder(EndsWith(" players surpassed your record."), "Let's play!", clock.Now() + 8h),
             reminder(testing::Eq("Reward Ready"), "Check out your free gems today!", clock.Now() + 32h)));
+
+    const Notification& sent = phone.scheduled.at(0).first;
+    EXPECT_THAT(resources.List("Images/notifications"),
+                testing::IsSupersetOf({sent.smallIcon, sent.largeIcon}));
 }
 
 }  // namespace

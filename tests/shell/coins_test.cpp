@@ -1,3 +1,6 @@
+#include <functional>
+#include <map>
+
 #include "shell/core/scene_controller.h"
 #include "shell/ui/coins/coin_flight.h"
 #include "shell/ui/coins/dialog_coin_bonus.h"
@@ -65,6 +68,32 @@ TEST_F(CoinsTest, CoinsOnTheirWayAreCreditedOnceWhenTheSceneOrTheAppEnds) {
             }
             EXPECT_EQ(StoredCoins(), before + 100) << "after " << seconds << " s";
         }
+    }
+}
+
+TEST_F(CoinsTest, AWatchedVideoPaysWhateverHappensInTheFrameAfterIt) {
+    const std::map<std::string, std::function<void()>> mishaps = {
+        {"quit", [] {}},
+        {"background", [this] { Background(); }},
+        {"close button",
+         [this] {
+             GetEngine().GetInput().PointerDown(Where("DialogWatchAd/OnClickClose"));
+             Up();
+         }},
+    };
+    GetStore().SetString("STAND_IN_CONSENT", "accepted");
+    for (const auto& [name, mishap] : mishaps) {
+        OpenHub(AdMode::SHOW);
+        const int before = StoredCoins();
+        Open("CoinItem");
+        Press("OnClickWatch");
+        Wait(4.9);
+        for (int frame = 0; frame < 12 && Has("VideoCard"); ++frame) {
+            RunFrames(1);
+        }
+        mishap();
+        Stop();
+        EXPECT_EQ(StoredCoins(), before + 100) << name;
     }
 }
 

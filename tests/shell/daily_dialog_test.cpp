@@ -27,6 +27,19 @@ TEST_F(DailyDialogTest, CollectingPaysOnceAndMovesOnToTheNextReadyTask) {
     EXPECT_FALSE(Has("roundCorner"));
 }
 
+TEST_F(DailyDialogTest, TwoOpenListsPayForATaskOnce) {
+    OpenHub();
+    Hub().ShowDailyTaskDialog();
+    Hub().ShowDailyTaskDialog();
+    Wait(0.7);
+    const Vec2 get = Where("Task_1/OnClickGet");
+    Tap(get);
+    Tap(Where("OnClickClose"));
+    Tap(get);
+    EXPECT_EQ(StoredCoins(), 325);
+    EXPECT_EQ(Text("Task_1/progressText"), "COMPLETE!");
+}
+
 TEST_F(DailyDialogTest, TheVideoTaskPaysForEveryVideoThatIsWatchedToItsEnd) {
     const auto watch = [this](AdMode ads) {
         OpenHub(ads);

@@ -63,6 +63,23 @@ TEST_F(HubTest, TheFirstStartOfADayOffersTheTasksUnlessTheRatePromptIsDue) {
     EXPECT_EQ(greeting(), "0 dialogs");
 }
 
+TEST_F(HubTest, NeitherTheGreetingNorADoubleTapOpensADialogTwice) {
+    Launch("GameIndex");
+    Open("OnClickDaily");
+    EXPECT_EQ(Get("dialogLayer").ChildCount(), 1);
+
+    for (const char* button :
+         {"OnClickDaily", "OnClickVote", "OnClickStatsShoot", "OnClickStatsDrop", "OnClickCoinItem"}) {
+        OpenHub();
+        for (int tap = 0; tap < 2; ++tap) {
+            GetEngine().GetInput().PointerDown(Where(button));
+            GetEngine().GetInput().PointerUp();
+        }
+        Wait(0.1);
+        EXPECT_EQ(Get("dialogLayer").ChildCount(), 1) << button;
+    }
+}
+
 TEST_F(HubTest, AReturnAsksForAnAdvertAndOnlyAChangeOfSceneNoticesMidnight) {
     OpenHub();
     GetStore().SetInt("KEY_DAILY_PLAYTIME_GameDefault", 3);

@@ -2,6 +2,7 @@
 #include "shell/core/game_utils.h"
 #include "shell/core/layout_utils.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/scripted_platform.h"
 
 namespace {
 
@@ -21,12 +22,15 @@ TEST_F(SharedValuesTest, TimeStampsCountFromTheYearOne) {
 }
 
 TEST_F(SharedValuesTest, TheSystemVersionHasACodeForEachCase) {
-    using enum GameUtils::SystemVersion::Family;
-    EXPECT_EQ(GameUtils::GetAndroidVersion(), -1);
-    for (const auto& entry : std::vector<std::pair<GameUtils::SystemVersion, int>>{
-             {{ANDROID_PHONE, 33}, 33}, {{ANDROID_PHONE}, -11}, {{IPHONE, 17}, 0}}) {
-        GameUtils::ConnectSystemVersion([&entry] { return entry.first; });
-        EXPECT_EQ(GameUtils::GetAndroidVersion(), entry.second);
+    using enum DeviceKind;
+    using Case = std::tuple<DeviceKind, std::optional<int>, int>;
+    ScriptedPlatform phone;
+    GameUtils::ConnectDevice(phone.Parts().device);
+    for (const auto& [kind, level, version] :
+         {Case{ANDROID_PHONE, 33, 33}, {ANDROID_PHONE, std::nullopt, -11}, {IPHONE, 17, 0}, {OTHER, 5, -1}}) {
+        phone.kind = kind;
+        phone.systemLevel = level;
+        EXPECT_EQ(GameUtils::GetAndroidVersion(), version);
     }
 }
 

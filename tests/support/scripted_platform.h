@@ -35,6 +35,7 @@ public:
     // The script
 
     DeviceKind kind = DeviceKind::ANDROID_PHONE;
+    std::optional<int> systemLevel;
     std::optional<std::string> consentUpdateError;
     std::optional<std::string> consentFormError;
     bool consentGiven = true;
@@ -99,7 +100,7 @@ private:
     void Schedule(const Notification& notification, const std::string& channelId) override;
 
     DeviceKind Kind() const override { return kind; }
-    std::optional<int> SystemLevel() const override { return std::nullopt; }
+    std::optional<int> SystemLevel() const override { return systemLevel; }
     void Vibrate(std::int64_t milliseconds) override;
     void ShowToast(const std::string& text) override { calls.push_back("toast " + text); }
     void OpenUrl(const std::string& url) override { calls.push_back("open " + url); }

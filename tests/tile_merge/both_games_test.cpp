@@ -55,6 +55,23 @@ TEST_P(BothGames, APieceLiftsPreviewsAndSnapsOnlyWhenNear) {
     EXPECT_EQ(Where("Shape_0"), slot);
 }
 
+TEST_P(BothGames, APointerThatFollowsTheHandGetsThroughTheGuide) {
+    Launch(game.scene);
+    for (int step = 0; step < (GetParam() == &ZANTH ? 2 : 3); ++step) {
+        WaitFor("guideCursor/Hand");
+        // The player watches one round of the hand, and copies the next.
+        Wait(2.4);
+        Down(Where("guideCursor/Hand"));
+        for (int frame = 0; frame < 110; ++frame) {
+            Move(Where("guideCursor/Hand"));
+        }
+        EXPECT_LT((Where("Ghost") - Where("gridBgLayer/" + MarkedCells().at(0))).Length(), 1);
+        Up();
+        ASSERT_FALSE(Has("guidePanel")) << "step " << step;
+    }
+    WaitFor("GuideDoneDialog");
+}
+
 TEST_P(BothGames, AShortTouchTurnsAPairAndALongerOneLiftsIt) {
     Start("", "0,11,3,1");
     const Vec2 slot = Where("Shape_0");
@@ -154,6 +171,24 @@ TEST_P(BothGames, AStuckBoardIsRevivedTwiceAndWhatWasPaidForIsKept) {
     WaitFor("scoreSection");
 }
 
+TEST_P(BothGames, AQuitRightAfterPayingForAReviveLosesNothing) {
+    const bool zanth = GetParam() == &ZANTH;
+    SetAds(AdMode::REWARD);
+    for (const auto& [button, seconds] : {std::pair{"OnClickReviveCoin", 0.0}, {"OnClickReviveAd", 0.3}}) {
+        StoreInt("KEY_SCORE_", 100);
+        GetStuck();
+        Wait(0.6);
+        Press(button);
+        Wait(seconds);
+        Relaunch();
+        EXPECT_EQ(Get("blockLayer").ChildCount(), zanth ? 30 : 27) << button;
+        EXPECT_EQ(Text("textCurrent"), zanth ? "2148" : "100") << button;
+    }
+    EXPECT_EQ(Coins(), 250);
+    EXPECT_EQ(StoredInt("KEY_COIN_REVIVE_"), 1);
+    EXPECT_EQ(StoredInt("KEY_AD_REVIVE_"), 1);
+}
+
 TEST_P(BothGames, ADeclinedReviveEndsInCoinsAndANewGame) {
     SetCoins(49);
     StoreInt("KEY_SCORE_", 1000);
@@ -226,7 +261,7 @@ TEST_P(BothGames, TheBoardIsClearOfHeaderTrayAndEdgesOnEveryScreen) {
 TEST(TileMergeReward, GrowsWithTheScoreUpToALimit) {
     for (const auto& [score, coins] :
          {std::pair{0, 5}, {39, 5}, {40, 1}, {199, 4}, {3999, 99}, {4040, 100}}) {
-        EXPECT_EQ(TileMerge::CoinsForScore(score), coins) << score;
+        EXPECT_EQ(TileMerge::GameOverCoins(score), coins) << score;
     }
 }
 

@@ -99,6 +99,17 @@ TEST_F(Zanth, SevenMergesAreIncredibleToo) {
     EXPECT_THAT(TakeSounds(), Contains("bonus_4"));
 }
 
+TEST_F(Zanth, AFloatingScoreGivesWayToTheNextOfItsChain) {
+    Start("3,4,1,3,8,1,4,5,2", "0,1,1");
+    player.Drop({3, 6});
+    WaitFor("ScoreAddText");
+    Wait(0.65);
+    const auto labels = Get("scoreLayer").Children();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(labels[0]->Opacity(), 0);
+    EXPECT_EQ(labels[1]->Opacity(), 1);
+}
+
 TEST_F(Zanth, A2048ExplodesWithItsNeighbours) {
     Start("3,4,9,3,2,9,3,8,10,4,5,1,2,7,2,1,6,3", "0,1,9");
     player.Drop({3, 6});

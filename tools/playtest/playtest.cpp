@@ -89,8 +89,11 @@ void Playtest::RunFrames(int count) {
     Engine& engine = GetEngine();
     for (int frame = 0; frame < count && !engine.QuitRequested(); ++frame) {
         clock.Advance(frameSeconds);
-        engine.RunFrame(frameSeconds);
-        if (afterFrame) afterFrame();
+        if (frameRunner) {
+            frameRunner(engine);
+        } else {
+            engine.RunFrame(frameSeconds);
+        }
     }
     if (engine.QuitRequested()) Stop();
 }

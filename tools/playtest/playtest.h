@@ -56,13 +56,15 @@ public:
     // Time
 
     void RunFrames(int count);
+    /// From now on `runner` is called in place of the engine's `RunFrame`, which it must call once.
+    /// An empty one ends that.
+    void SetFrameRunner(std::function<void(Engine&)> runner) { frameRunner = std::move(runner); }
     void Wait(double seconds);
     /// Moves the wall clock, either way, without running frames.
     void AdvanceClock(double seconds);
     /// The real time that each frame takes from now on, as on a slow or stalling machine.
     void SetFrameSeconds(double seconds) { frameSeconds = seconds; }
-    /// Has `call` made after every frame from now on, in place of the one given before.
-    void AfterEachFrame(std::function<void()> call) { afterFrame = std::move(call); }
+    double FrameSeconds() const { return frameSeconds; }
 
     // The pointer, in world units. Each event takes one frame.
 
@@ -127,7 +129,7 @@ private:
     Vec2 screenPixels;
     AdMode adMode = AdMode::NONE;
     double frameSeconds = Engine::FRAME_SECONDS;
-    std::function<void()> afterFrame;
+    std::function<void(Engine&)> frameRunner;
     ManualClock clock;
     Random random;
     Recorder recorder;

@@ -36,7 +36,8 @@ std::string WithPoint(Playtest& playtest, Words& words) {
 
 StoredValue ParseValue(const std::string& type, Words& words) {
     if (type == "int") return ParseNumber<std::int64_t>(words.LastText());
-    if (type == "float") return ParseNumber<float>(words.LastText());
+    // A damaged store may hold any float, so a script may write any.
+    if (type == "float") return ParseNumber<float>(words.LastText(), NonFinite::ALLOWED);
     if (type == "text") return words.RawRest();
     throw PlaytestError("a type is int, float or text");
 }

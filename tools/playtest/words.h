@@ -8,13 +8,16 @@
 #include "engine/core/geometry.h"
 #include "tools/playtest/playtest_error.h"
 
-/// The whole of `word` as a finite number that fits a `T`; else throws a `PlaytestError`.
+/// Whether "nan" and "inf" count as numbers.
+enum class NonFinite { REFUSED, ALLOWED };
+
+/// The whole of `word` as a number that fits a `T`; else throws a `PlaytestError`.
 template <class T>
-T ParseNumber(std::string_view word) {
+T ParseNumber(std::string_view word, NonFinite nonFinite = NonFinite::REFUSED) {
     T number{};
     const char* last = word.data() + word.size();
     const auto [end, error] = std::from_chars(word.data(), last, number);
-    if (error != std::errc{} || end != last || !std::isfinite(number)) {
+    if (error != std::errc{} || end != last || (nonFinite == NonFinite::REFUSED && !std::isfinite(number))) {
         throw PlaytestError("not a usable number: " + std::string(word));
     }
     return number;

@@ -10,7 +10,6 @@
 #include "games/block1010/dialogs/dialog_quest1010_sc.h"
 #include "games/block1010/views/quest1010_complete.h"
 #include "services/ads_manager.h"
-#include "services/umeng_manager.h"
 #include "shell/core/audio_manager.h"
 #include "shell/core/scene_controller.h"
 #include "shell/core/user_data.h"
@@ -22,7 +21,7 @@ constexpr float LOGIN_QUEST_DELAY = 0.5F;
 
 }  // namespace
 
-Game1010Controller::Game1010Controller() : CoinScene(NODE_NAME), layout(*content, *this) {
+Game1010Controller::Game1010Controller() : GameScene(NODE_NAME, ANALYTICS_LEVEL), layout(*content, *this) {
     coinItem = layout.coinItem;
 }
 
@@ -53,7 +52,7 @@ void Game1010Controller::OnStart() {
     RefreshCoinAmount();
     RefreshQuestCorner();
     CallAfter(LOGIN_QUEST_DELAY, [this] { AnnounceQuest(Quest1010Utils::GetCompletedQuestAfterLogin()); });
-    UmengManager::Instance().LevelStart(ANALYTICS_LEVEL);
+    ReportStart();
 }
 
 void Game1010Controller::OnDestroy() {
@@ -102,7 +101,7 @@ void Game1010Controller::UpdateLabels() {
 }
 
 void Game1010Controller::RefreshCoinAmount() {
-    CoinScene::RefreshCoinAmount();
+    GameScene::RefreshCoinAmount();
     if (auto* panel = dialogLayer->Find<DialogGameOverSc>(DialogGameOverSc::NAME)) panel->RefreshCoinAmount();
 }
 

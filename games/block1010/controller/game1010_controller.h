@@ -7,12 +7,12 @@
 #include "games/block1010/rules/cell_set.h"
 #include "games/block1010/rules/guide1010_utils.h"
 #include "games/block1010/views/shape1010_sc.h"
+#include "games/common/game_scene.h"
 #include "shell/core/game_config.h"
-#include "shell/ui/coin_scene.h"
 
 /// The block puzzle's scene. The board is the blocks of its block layer, each named by its cell, and
 /// the tray the shapes of its shape layer.
-class Game1010Controller : public CoinScene {
+class Game1010Controller : public GameScene {
 public:
     static constexpr const char* GAME_NAME = GameConfig::GAME_1010;
 
@@ -161,8 +161,8 @@ private:
 
     // game_over.cpp
     void CheckGameOver();
-    Routine ShowNoMove(float delay);
-    Routine ShowGameOverDialog(float delay);
+    void RecordResult() override;
+    Routine ShowGameOverDialog(float delay) override;
 
     // guide.cpp
     Routine ShowNextGuide();

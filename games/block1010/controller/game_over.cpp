@@ -7,19 +7,13 @@
 #include "games/block1010/dialogs/dialog_knock_sc.h"
 #include "games/block1010/dialogs/dialog_over1010.h"
 #include "games/block1010/dialogs/dialog_score_bonus_sc.h"
-#include "services/umeng_manager.h"
 #include "shell/core/audio_manager.h"
-#include "shell/core/daily_task_utils.h"
 #include "shell/core/user_data.h"
 
 namespace {
 
 /// From the last coin of a score bonus to the test that it has held up.
 constexpr float PUT_OFF_TEST_DELAY = 1;
-constexpr float NO_MOVE_SECONDS = 0.5F;
-// These two count from the end of that.
-constexpr float INTERSTITIAL_DELAY = 1.5F;
-constexpr float DIALOG_DELAY = 1.8F;
 /// From the game-over dialog to the toast of a quest for games played.
 constexpr float QUEST_DELAY = 1;
 
@@ -70,18 +64,11 @@ void Game1010Controller::OnGiveUp() {
     SavedGame1010::Clear();
     UserData::SetGameOver(GAME_NAME, true);
     AudioManager::Instance().PlayNoMove();
-    ShowNoMove(NO_MOVE_SECONDS);
+    ShowNoMove();
 }
 
-Routine Game1010Controller::ShowNoMove(float delay) {
-    AudioManager::Instance().PlayNoMove();
-    ShowMessage("No move...");
-    co_await Seconds(delay);
+void Game1010Controller::RecordResult() {
     UserData::SetBestScore(GAME_NAME, currentScore);
-    DailyTaskUtils::AddDailyPlayedTime(GameConfig::GAME_DEFAULT);
-    ShowInterstitial(INTERSTITIAL_DELAY);
-    ShowGameOverDialog(DIALOG_DELAY);
-    UmengManager::Instance().LevelDone(ANALYTICS_LEVEL);
 }
 
 Routine Game1010Controller::ShowGameOverDialog(float delay) {
@@ -89,8 +76,7 @@ Routine Game1010Controller::ShowGameOverDialog(float delay) {
     UserData::OnGameComplete(GAME_NAME);
     auto& dialog = dialogLayer->Add<DialogOver1010>();
     dialog.OnShow(currentScore, UserData::GetBestScore(GAME_NAME));
-    dialog.SetGameCallBack(this);
-    dialog.TakeCoinItem(*coinItem);
+    Connect(dialog);
 
     co_await Seconds(QUEST_DELAY);
     AnnounceQuest(Quest1010Utils::GetCompletedQustAfterGamePlayed());

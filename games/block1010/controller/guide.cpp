@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/motion/tweens.h"
 #include "games/block1010/controller/game1010_controller.h"
 #include "games/block1010/dialogs/new_shape_dialogs.h"
@@ -9,6 +11,14 @@ namespace {
 constexpr float CLOSING_TEXT_SECONDS = 2;
 constexpr int FIRST_SHAPE_COLOR = 2;
 constexpr float FLIGHT_SECONDS = 1;
+
+/// The middle of the box around some cells, on the board.
+Vec2 CentreOf(const std::vector<Coords>& cells) {
+    const auto [bottom, top] = std::ranges::minmax(cells, {}, &Coords::row);
+    const auto [left, right] = std::ranges::minmax(cells, {}, &Coords::col);
+    return (Utils1010::GetBlockPos({bottom.row, left.col}) + Utils1010::GetBlockPos({top.row, right.col})) /
+           2;
+}
 
 }  // namespace
 
@@ -25,8 +35,11 @@ Routine Game1010Controller::ShowNextGuide() {
         panel.FadeOutText(CLOSING_TEXT_SECONDS, [this] { ShowGetFirstShape(); });
     } else if (const Shape1010Sc* shape = GetShapeByIndex(step.shapeIndex)) {
         HighlightGrids(step.targetPositionOnBoard, shape->ShapeColor());
-        panel.ShowDrag(shape->WorldPosition(),
-                       layout.blockLayer->LocalToWorld(Utils1010::GetBlockPos(step.cursorDestination)));
+        const Vec2 target = Utils1010::GetBlockPos(step.cursorDestination);
+        Node& ghostLayer = panel.ShowDrag({shape->WorldPosition(), layout.blockLayer->LocalToWorld(target),
+                                           Shape1010Sc::LIFT, CentreOf(step.targetPositionOnBoard) - target});
+        AddShapePreview(ghostLayer, shape->GetShapeInfo().shapeID, shape->ShapeColor(),
+                        1 / Shape1010Sc::DEFAULT_SCALE);
     }
 }
 

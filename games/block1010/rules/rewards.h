@@ -1,8 +1,7 @@
 #pragma once
 
-#include <algorithm>
-
 #include "games/block1010/rules/utils1010.h"
+#include "games/common/rules/coin_reward.h"
 
 /// What the block puzzle charges and pays, in coins.
 namespace Rewards1010 {
@@ -23,10 +22,7 @@ constexpr int ScoreBonusCoins(int score) {
 
 constexpr int GameOverCoins(int score) {
     constexpr int POINTS_PER_COIN = 100;
-    constexpr int CONSOLATION = 5;
-    constexpr int MOST = 100;
-    const int earned = score / POINTS_PER_COIN;
-    return earned == 0 ? CONSOLATION : std::min(earned, MOST);
+    return CoinsForScore(score, POINTS_PER_COIN);
 }
 
 }  // namespace Rewards1010

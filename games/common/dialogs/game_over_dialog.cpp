@@ -33,10 +33,10 @@ void GameOverDialog::AddScores(float y) {
                                             Theme::SECOND_TEXT);
     scoreText = scoreSection.Add<Label>({"scoreText", {}, {700, 0}}, "0", Theme::TEXT_HUGE);
 
-    newBestIcon = scoreSection.Add<Slab>({"newBestIcon", {250, 122}, {250, 70}}, Theme::PRIZE, 24.0F);
-    newBestIcon->Add<LanguageChangeListner>({"Caption", {0, 3}, {220, 50}}, "GAME_OVER_NEW_BEST",
-                                            Theme::TEXT_SMALL);
-    newBestIcon->Add<Particles>({"Sparkles", {}, {280, 90}}, Effects::Twinkle(Theme::COIN));
+    newBestIcon = scoreSection.Add({"newBestIcon", {250, 122}});
+    newBestIcon->Add<Particles>({"Sparkles", {}, {310, 130}}, Effects::Twinkle(Theme::COIN));
+    auto& tag = newBestIcon->Add<Slab>({"Tag", {}, {250, 70}}, Theme::PRIZE, 24.0F);
+    tag.Add<LanguageChangeListner>({"Caption", {0, 3}, {220, 50}}, "GAME_OVER_NEW_BEST", Theme::TEXT_SMALL);
     newBestIcon->SetRotation(-8);
     newBestIcon->SetActive(false);
 
@@ -80,7 +80,12 @@ void GameOverDialog::OnShow(int score, int best) {
     coinRewardOfGame = GetCoinBonus(score);
     coinAddText->SetText(fmt::format("+{}", coinRewardOfGame));
     btnWatch->StartShine({{-420, 360}, {-360, 420}, shineSeconds, 0.5F});
-    CallAfter(0.5F, [this] { CountScore(); });
+    ShowContent(0.5F);
+}
+
+Routine GameOverDialog::ShowContent(float delay) {
+    co_await Seconds(delay);
+    CountScore();
 }
 
 void GameOverDialog::CountScore() {
@@ -119,8 +124,8 @@ void GameOverDialog::OnClickDefaultBonus() {
     GiveCoinReward(false);
 }
 
-void GameOverDialog::OnVideoReward() {
-    PayAfter(*this, REWARD_DELAY, coinRewardOfGame * VIDEO_FACTOR, [this] {
+void GameOverDialog::AddRewardAfterVideo(float delay) {
+    PayAfter(*this, delay, coinRewardOfGame * VIDEO_FACTOR, [this] {
         coinAddText->SetText(fmt::format("+{} × {}", coinRewardOfGame, VIDEO_FACTOR));
         GiveCoinReward(true);
     });

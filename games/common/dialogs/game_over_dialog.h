@@ -41,12 +41,14 @@ private:
 
     void OnStart() override { SlideIn({Entrance::Side::LEFT}); }
     void OnUpdate() override;
+    Routine ShowContent(float delay);
     void CountScore();
     void FinishCounting();
 
     void OnClickDefaultBonus();
     void OnClickWatch() { WatchVideo(WhenNotReady::CLICK); }
-    void OnVideoReward() override;
+    void OnVideoReward() override { AddRewardAfterVideo(REWARD_DELAY); }
+    void AddRewardAfterVideo(float delay);
     void GiveCoinReward(bool triple);
     void OnClickRestart();
     static void OnClickHome();

@@ -11,7 +11,7 @@ GuideDoneDialog::GuideDoneDialog()
     AddText("Description", -100, 120, "GUIDE_DONE_TEXT");
     btnPlay = AddButton(panel, "OnClickPlay", -270, "BUTTON_PLAY", Theme::GO, [this] { OnClickPlay(); });
     btnPlay->AddIcon("play");
-    panel.Add<Particles>({"Confetti", {0, 200}}, Effects::Confetti());
+    panel.Add<Particles>({"Confetti", {0, 200}}, Effects::Confetti()).SendToBack();
 }
 
 void GuideDoneDialog::OnStart() {

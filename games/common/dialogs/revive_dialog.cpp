@@ -23,7 +23,7 @@ int ReviveDialog::PriceAfter(int revivesUsed) {
     return FIRST_PRICE << std::clamp(revivesUsed, 0, MOST_DOUBLINGS);
 }
 
-ReviveDialog::ReviveDialog(Setup setup)
+ReviveDialog::ReviveDialog(const Setup& setup)
     : VideoDialog({"ReviveDialog", {800, 960}, "REVIVE_TITLE", Theme::ALERT}), entrance(setup.entrance) {
     constexpr const char* RING = "Images/ui/progress_ring";
     Node& panel = *dialogTransform;
@@ -88,6 +88,7 @@ void ReviveDialog::Revive(bool useCoin) {
 }
 
 Routine ReviveDialog::DoRevive(bool useCoin, float delay) {
+    if (onBought) onBought(useCoin);
     co_await Seconds(delay);
     Revive(useCoin);
 }

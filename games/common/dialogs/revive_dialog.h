@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "shell/ui/dialogs/video_dialog.h"
 
@@ -14,6 +16,8 @@ public:
     static int PriceAfter(int revivesUsed);
 
     void OnShow(int reviveTimeAd, int reviveTimeCoin);
+    /// `call` hears of a revive in the frame in which it is paid for, ahead of any wait.
+    void SetOnBought(std::function<void(bool useCoin)> call) { onBought = std::move(call); }
 
 protected:
     struct Action {
@@ -29,7 +33,7 @@ protected:
         Action giveUp;
     };
 
-    explicit ReviveDialog(Setup setup);
+    explicit ReviveDialog(const Setup& setup);
 
     /// Takes the price, which settles the dialog. False when the balance is short.
     bool PayCoins();
@@ -52,6 +56,7 @@ private:
     void UpdateTimeLabel(int seconds);
 
     Entrance entrance;
+    std::function<void(bool useCoin)> onBought;
     Handle<Image> progressImage;
     Handle<Label> countDownText;
     Handle<Label> coinNeedText;

@@ -21,7 +21,9 @@ GameMergedController::GameMergedController()
                   .restoreGame = UtilsMerged::restoreGame(),
                   .snapDistance = UtilsMerged::BLOCK_SIZE / 2,
                   .smallestPraisedCombo = 4,
-                  .hashStride = 17}) {
+                  .hashStride = 17,
+                  .reviveCell = {2, 2},
+                  .revivePoints = 0}) {
     const MergedLayout nodes =
         BuildLayout(*content, {.player = this,
                                .onClickOptions = [this] { OnClickOptions(); },

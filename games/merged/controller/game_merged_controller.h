@@ -48,7 +48,7 @@ private:
     void OnUpgraded(TileView& block, int blocksMerged) override;
     Routine DoExplosionAt(Handle<TileView> block) override;
     void DoExplosionAt(Coords cell);
-    void DoReviveExplosion() override;
+    void DoReviveExplosion(Coords cell) override;
     void OnTurnEnd() override;
     void SaveDailyScore() const;
 

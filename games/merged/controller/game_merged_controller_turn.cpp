@@ -14,7 +14,6 @@ namespace {
 /// For each merge of its turn so far.
 constexpr int EXPLOSION_POINTS = 50;
 constexpr float EXPLOSION_SECONDS = 0.9F;
-constexpr Coords REVIVE_CELL{2, 2};
 
 }  // namespace
 
@@ -64,8 +63,8 @@ void GameMergedController::DoExplosionAt(Coords cell) {
     GetGrid(cell)->ShowHighlight();
 }
 
-void GameMergedController::DoReviveExplosion() {
-    DoExplosionAt(REVIVE_CELL);
+void GameMergedController::DoReviveExplosion(Coords cell) {
+    DoExplosionAt(cell);
     AfterRevive();
 }
 

@@ -13,7 +13,7 @@ class DialogOverMerged final : public GameOverDialog {
 public:
     DialogOverMerged() : GameOverDialog({.name = "DialogOverMerged", .shineSeconds = 0.6F}) {}
 
-    int GetCoinBonus(int score) const override { return TileMerge::CoinsForScore(score); }
+    int GetCoinBonus(int score) const override { return TileMerge::GameOverCoins(score); }
 };
 
 class DialogGuideDoneMerged final : public GuideDoneDialog {

@@ -2,11 +2,10 @@
 
 #include "games/number2048/dialogs/dialog_next_buff_2048.h"
 #include "services/ads_manager.h"
-#include "services/umeng_manager.h"
 #include "shell/core/audio_manager.h"
 
 NumberGameController::NumberGameController(const NumberGameTraits& traits, NumberGameData& data)
-    : CoinScene(traits.objectName), data(data), traits(traits) {
+    : GameScene(traits.objectName, traits.analyticsLevel), data(data), traits(traits) {
     data.InitUserData();
     SetUpdating(true);
 }
@@ -28,7 +27,7 @@ void NumberGameController::OnStart() {
     AdsManager::Instance().HideBannerRect();
     LoadNextBuff();
     nodes.nextSection->StartButtonAnimation();
-    UmengManager::Instance().LevelStart(traits.analyticsLevel);
+    ReportStart();
 
     auto saved =
         WantsRestore() ? SavedNumberGame::Load(data, traits.shape, traits.nextInfoForm) : std::nullopt;

@@ -4,12 +4,12 @@
 #include <deque>
 #include <span>
 
+#include "games/common/game_scene.h"
 #include "games/common/rules/merge_move_direction.h"
 #include "games/number2048/data/saved_number_game.h"
 #include "games/number2048/layout/number_layout.h"
 #include "games/number2048/rules/power_draw.h"
 #include "games/number2048/views/block_view.h"
-#include "shell/ui/coin_scene.h"
 
 /// The last step of a turn's chain that did something.
 enum class MergeAction { NONE = 0, MERGE = 1, DROP = 2 };
@@ -51,7 +51,7 @@ struct NumberGameTraits {
 ///
 /// A turn runs from a landing through `CheckNextAction` to `NextRound` and `SpawnBlock`, or to
 /// `OnNoMove`. The board is the children of `blockLayer` whose status is `ON_BOARD`.
-class NumberGameController : public CoinScene {
+class NumberGameController : public GameScene {
 public:
     void OnGiveUp() override;
     void OnRevived(bool byCoin) override;
@@ -180,7 +180,8 @@ private:
     void ShowControls(bool visible);
 
     Routine ShowReviveDialog(float delay);
-    Routine ShowGameOverDialog(float delay);
+    void RecordResult() override { data.AddCompleteTime(); }
+    Routine ShowGameOverDialog(float delay) override;
 
     void LoadNextBuff();
     void CountDownNextBuff();

@@ -21,7 +21,9 @@ GameZanthController::GameZanthController()
                   .restoreGame = UtilsHex::restoreGame(),
                   .snapDistance = UtilsHex::HEX_WIDTH / 2.0F,
                   .smallestPraisedCombo = 3,
-                  .hashStride = 31}) {
+                  .hashStride = 31,
+                  .reviveCell = UtilsHex::CENTRE_CELL,
+                  .revivePoints = EXPLOSION_POINTS}) {
     const ZanthLayout nodes =
         BuildLayout(*content, {.player = this,
                                .onClickOptions = [this] { OnClickOptions(); },
@@ -41,6 +43,10 @@ GameZanthController::GameZanthController()
 
 void GameZanthController::OnStart() {
     Controller::OnStart();
+    InitLevelInfo();
+}
+
+void GameZanthController::InitLevelInfo() {
     experience = {DataHexUtils::GetLevel(), DataHexUtils::GetExp()};
     levelBar->Show(experience);
 }

@@ -23,8 +23,12 @@ private:
     using HexBlockSc = GameZanth::HexBlockSc;
     using HexGoodsType = GameZanth::HexGoodsType;
 
+    /// For every explosion, that of a revive too.
+    static constexpr int EXPLOSION_POINTS = 2048;
+
     // The scene: game_zanth_controller.cpp
     void OnStart() override;
+    void InitLevelInfo();
     void OnApplicationPause(bool paused) override;
     TileMerge::CellView& AddGridView(Node& layer, const Placement& placement) override;
     TileView& AddBlockView(Node& layer, const Placement& placement) override;
@@ -43,7 +47,7 @@ private:
     void OnUpgraded(TileView& block, int blocksMerged) override;
     void ShowMergeEffect(const TileView& block);
     Routine DoExplosionAt(Handle<TileView> block) override;
-    void DoReviveExplosion() override;
+    void DoReviveExplosion(Coords cell) override;
     /// Returns the seconds that the effect takes.
     float Explode(Coords cell);
     void OnTurnEnd() override { CheckUserLevelUp(); }

@@ -17,8 +17,7 @@ constexpr float SLIDE_SECONDS = 0.3F;
 constexpr float TREMBLE_SECONDS = 1.1F;
 constexpr float SWELL_SCALE = 1.3F;
 constexpr float SWELL_SECONDS = 0.2F;
-/// For every explosion, that of a revive too.
-constexpr int EXPLOSION_POINTS = 2048;
+
 constexpr float REVIVE_DELAY = 0.3F;
 
 }  // namespace
@@ -38,7 +37,7 @@ float GameZanthController::MergeInto(TileView& root, const TileMerge::Board::Gro
 
 void GameZanthController::OnUpgraded(TileView& block, int /*blocksMerged*/) {
     const int power = block.GetPower();
-    if (mergeCombo > 1) textComboCorner->Show(mergeCombo);
+    if (mergeCombo > 1) textComboCorner->ShowComboCorner(mergeCombo);
     if (power == TileMerge::EXPLODING_POWER) {
         DailyTaskUtils::AddDailyNumberGet(GAME_NAME, power);
         RefreshDailyProgress();
@@ -69,10 +68,10 @@ Routine GameZanthController::DoExplosionAt(Handle<TileView> block) {
     co_await Seconds(effectSeconds);
 }
 
-void GameZanthController::DoReviveExplosion() {
-    CallAfter(REVIVE_DELAY, [this] {
-        Explode(UtilsHex::CENTRE_CELL);
-        GetGrid(UtilsHex::CENTRE_CELL)->ShowHighlight();
+void GameZanthController::DoReviveExplosion(Coords cell) {
+    CallAfter(REVIVE_DELAY, [this, cell] {
+        Explode(cell);
+        GetGrid(cell)->ShowHighlight();
         AfterRevive();
     });
 }

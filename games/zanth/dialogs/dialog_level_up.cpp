@@ -69,7 +69,7 @@ void DialogLevelUp::OnShow(Handle<IGameCallback> cb, int newLevel) {
         .Append(Tweens::Fade(*levelText, 0, OLD_LEVEL_FADE_SECONDS))
         .AppendCallback([this, newLevel] {
             levelText->SetNumber(newLevel);
-            dialogTransform->Add<Particles>({"Confetti", BADGE_CENTRE}, Effects::Confetti());
+            dialogTransform->Add<Particles>({"Confetti", BADGE_CENTRE}, Effects::Confetti()).SendToBack();
         })
         .Append(Tweens::Fade(*levelText, 1, NEW_LEVEL_FADE_SECONDS))
         .Play();

@@ -13,7 +13,7 @@ class DialogHexOver final : public GameOverDialog {
 public:
     DialogHexOver() : GameOverDialog({.name = "DialogHexOver", .shineSeconds = 0.9F}) {}
 
-    int GetCoinBonus(int score) const override { return TileMerge::CoinsForScore(score); }
+    int GetCoinBonus(int score) const override { return TileMerge::GameOverCoins(score); }
 };
 
 class DialogHexTutorialDone final : public GuideDoneDialog {

@@ -22,7 +22,7 @@ ComboCorner::ComboCorner() : Label({"textComboCorner", OUTSIDE, BOX}, "", Theme:
     SetShadow(Theme::TEXT_SHADOW);
 }
 
-void ComboCorner::Show(int combo) {
+void ComboCorner::ShowComboCorner(int combo) {
     Tweens::Kill(*this);
     SetText(fmt::format("Combo ×<size=70>{}</size>", combo));
     SetOpacity(1);

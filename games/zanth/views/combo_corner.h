@@ -10,7 +10,7 @@ public:
     ComboCorner();
 
     /// Cuts an earlier count short.
-    void Show(int combo);
+    void ShowComboCorner(int combo);
 };
 
 }  // namespace GameZanth

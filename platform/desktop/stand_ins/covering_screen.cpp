@@ -22,12 +22,12 @@ void CoverApp(std::function<void()> open, std::function<void()> refuse) {
     });
 }
 
-void UncoverApp(std::function<void()> after) {
-    Engine::Current().Post([after = std::move(after)] {
+void UncoverApp(const std::function<void()>& report) {
+    Engine::Current().Post([] {
         AppState<Cover>().taken = false;
         Engine::Current().SetCovered(false);
-        after();
     });
+    report();
 }
 
 CoveringScreen::CoveringScreen(const std::string& name, std::function<void()> onClosed)
@@ -40,8 +40,8 @@ void CoveringScreen::OnUpdate() {
     if (Engine::Current().GetInput().BackPressed()) OnClickClose();
 }
 
-void CoveringScreen::CloseWith(std::function<void()> outcome) {
+void CoveringScreen::CloseWith(const std::function<void()>& outcome) {
     if (!IsAlive()) return;
-    UncoverApp(std::move(outcome));
+    UncoverApp(outcome);
     Destroy();
 }

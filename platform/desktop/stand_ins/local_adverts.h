@@ -3,8 +3,8 @@
 #include "platform/adverts.h"
 #include "platform/desktop/stand_ins/ad_mode.h"
 
-/// Placeholder adverts. In every mode the app is covered around a full-screen one: it opens while
-/// the app is covered, and gives its reward and closes after the app has been uncovered.
+/// Placeholder adverts. In every mode the app is covered around a full-screen one: the app hears
+/// of its opening while covered, and of its reward and its closing as soon as it is uncovered.
 class LocalAdverts final : public Adverts {
 public:
     explicit LocalAdverts(AdMode mode) : mode(mode) {}

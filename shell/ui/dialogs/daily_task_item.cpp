@@ -68,6 +68,11 @@ void DailyTaskItem::RefreshStatus() {
 }
 
 void DailyTaskItem::OnClickGet() {
+    // Another list may have paid for the task since this row was drawn.
+    if (!IsReady()) {
+        RefreshStatus();
+        return;
+    }
     DailyTaskUtils::OnTaskComplete(taskInfo.tid);
     UserData::AddCoin(taskInfo.rewardCount);
     dailyDialog->OnGetReward(taskInfo.rewardCount);

@@ -4,7 +4,7 @@
 
 #include "engine/ui/label.h"
 
-/// A red dot with a count, on a button's top right corner: two children of the button.
+/// A red dot with a count in it, on a button's top right corner.
 class Badge {
 public:
     /// A badge that is nowhere, for a scene without one.

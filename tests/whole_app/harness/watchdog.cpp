@@ -15,7 +15,8 @@ Watchdog::Watchdog(Playtest& app, Excuses excuses) : app(app), excuses(std::move
         if (key.form == StoredKey::Form::RECORD && key.name != this->excuses.key)
             records[key.name] = app.GetStore().GetInt(key.name);
     }
-    app.AfterEachFrame([this] {
+    app.SetFrameRunner([this](Engine& engine) {
+        engine.RunFrame(this->app.FrameSeconds());
         CheckLog();
         CheckCoins();
         CheckRecords();

@@ -20,7 +20,7 @@ public:
     Watchdog(Playtest& app, Excuses excuses);
     Watchdog(const Watchdog&) = delete;
     Watchdog& operator=(const Watchdog&) = delete;
-    ~Watchdog() { app.AfterEachFrame({}); }
+    ~Watchdog() { app.SetFrameRunner({}); }
 
     /// Has `call` made after each frame that passes the checks.
     void AfterEachFrame(std::function<void()> call) { afterFrame = std::move(call); }

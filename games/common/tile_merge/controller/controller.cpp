@@ -4,12 +4,11 @@
 
 #include "engine/host/log.h"
 #include "services/ads_manager.h"
-#include "services/umeng_manager.h"
 #include "shell/core/audio_manager.h"
 
 namespace TileMerge {
 
-Controller::Controller(Setup gameSetup) : CoinScene("GameController"), setup(std::move(gameSetup)) {
+Controller::Controller(Setup gameSetup) : GameScene(NODE_NAME, ANALYTICS_LEVEL), setup(std::move(gameSetup)) {
     setup.data.InitUserData();
 }
 
@@ -36,7 +35,7 @@ void Controller::OnStart() {
 
     RefreshCoinAmount();
     RefreshDailyProgress();
-    UmengManager::Instance().LevelStart(ANALYTICS_LEVEL);
+    ReportStart();
 }
 
 SavedGame Controller::LoadGame() {

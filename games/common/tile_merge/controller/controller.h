@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "games/common/data/merge_game_data.h"
+#include "games/common/game_scene.h"
 #include "games/common/tile_merge/layout.h"
 #include "games/common/tile_merge/rules/guide_script.h"
 #include "games/common/tile_merge/rules/saved_game.h"
 #include "games/common/tile_merge/views/cell_view.h"
 #include "games/common/tile_merge/views/piece_view.h"
-#include "shell/ui/coin_scene.h"
 
-class GameOverDialog;
 class GuideDoneDialog;
 class ReviveDialog;
 
@@ -23,8 +22,10 @@ namespace TileMerge {
 ///
 /// The tiles in `blockLayer` are the board. One thing happens at a time: `canOperate` is off from
 /// the touch that takes a piece until all that follows from it is over.
-class Controller : public CoinScene, public ITrayPlayer {
+class Controller : public GameScene, public ITrayPlayer {
 public:
+    static constexpr const char* NODE_NAME = "GameController";
+
     // The board and the tray: controller_board.cpp
 
     const Geometry& GetGeometry() const { return setup.geometry; }
@@ -94,6 +95,9 @@ protected:
         /// A turn with at least this many merges is praised.
         int smallestPraisedCombo;
         int hashStride;
+        /// A revive clears this cell and those around it, and scores these points.
+        Coords reviveCell;
+        int revivePoints;
     };
 
     explicit Controller(Setup gameSetup);
@@ -128,8 +132,8 @@ protected:
     virtual Routine DoExplosionAt(Handle<TileView> block) = 0;
     /// The turn is over, and about to be saved.
     virtual void OnTurnEnd() = 0;
-    /// Makes room for the piece, and then calls `AfterRevive`.
-    virtual void DoReviveExplosion() = 0;
+    /// Makes room for the piece around `cell`, and then calls `AfterRevive`.
+    virtual void DoReviveExplosion(Coords cell) = 0;
     virtual void OnGameOverDialogShown() {}
 
     // Steps for a game's own use
@@ -199,8 +203,10 @@ private:
 
     // controller_game_over.cpp
     void ShowReviveDialog();
-    Routine ShowNoMove(float delay);
-    Routine ShowGameOverDialog(float delay);
+    /// Stores the game as the revive will leave it, so that a quit during the show loses nothing.
+    void SaveRevivedGame(bool useCoin);
+    void RecordResult() override { RaiseBestScore(); }
+    Routine ShowGameOverDialog(float delay) override;
 
     // controller_guide.cpp
     const GuideInfo& CurrentGuideInfo() const { return setup.guide.steps.at(guideStep); }

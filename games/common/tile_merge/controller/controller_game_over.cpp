@@ -1,21 +1,13 @@
+#include <algorithm>
+
 #include "games/common/dialogs/game_over_dialog.h"
 #include "games/common/dialogs/revive_dialog.h"
 #include "games/common/tile_merge/controller/controller.h"
 #include "games/common/tile_merge/rules/constants.h"
-#include "services/umeng_manager.h"
 #include "shell/core/audio_manager.h"
-#include "shell/core/daily_task_utils.h"
-#include "shell/core/game_config.h"
+#include "shell/core/saturating.h"
 
 namespace TileMerge {
-namespace {
-
-constexpr float NO_MOVE_SECONDS = 0.5F;
-/// Both counted from the end of that wait.
-constexpr float INTERSTITIAL_DELAY = 1.5F;
-constexpr float GAME_OVER_DIALOG_DELAY = 1.8F;
-
-}  // namespace
 
 bool Controller::IsGameOver() const {
     const PieceView* shape = GetShapeByIndex(TRAY_SLOT);
@@ -43,18 +35,36 @@ void Controller::CheckGameOver() {
 void Controller::ShowReviveDialog() {
     ReviveDialog& dialog = AddReviveDialog();
     dialog.SetGameCallBack(this);
+    dialog.SetOnBought([this](bool useCoin) { SaveRevivedGame(useCoin); });
     dialog.OnShow(adReviveTime, coinReviveTime);
+}
+
+void Controller::SaveRevivedGame(bool useCoin) {
+    const std::vector<Coords> cleared = setup.geometry.BlastCells(setup.reviveCell);
+    std::vector<Tile> tiles = GetBoard().Tiles();
+    std::erase_if(tiles, [&](const Tile& tile) { return std::ranges::count(cleared, tile.cell) > 0; });
+    const int score = SaturatingAdd(currentScore, setup.revivePoints);
+
+    MergeGameData& data = setup.data;
+    data.SaveBoardInfo(ToBoardInfo(tiles));
+    data.SetCurrentScore(score);
+    data.SetBestScore(score);
+    data.SetGameOver(false);
+    if (useCoin) {
+        data.SetReviveTimeCoin(coinReviveTime + 1);
+    } else {
+        data.SetReviveTimeAd(adReviveTime + 1);
+    }
 }
 
 void Controller::OnRevived(bool useCoin) {
     ++(useCoin ? coinReviveTime : adReviveTime);
     SaveRefreshTime();
     RefreshCoinAmount();
-    DoReviveExplosion();
+    DoReviveExplosion(setup.reviveCell);
 }
 
 Routine Controller::AfterRevive() {
-    // In one commit, so that the saved game is either lost or revived in full.
     setup.data.SetGameOver(false);
     setup.data.SetCurrentScore(currentScore);
     SaveBoardAndShape();
@@ -69,19 +79,7 @@ void Controller::OnGiveUp() {
     PutBack();
     setup.data.ClearGameData();
     AudioManager::Instance().PlayNoMove();
-    ShowNoMove(NO_MOVE_SECONDS);
-}
-
-Routine Controller::ShowNoMove(float delay) {
-    AudioManager::Instance().PlayNoMove();
-    ShowMessage("No move...");
-
-    co_await Seconds(delay);
-    RaiseBestScore();
-    DailyTaskUtils::AddDailyPlayedTime(GameConfig::GAME_DEFAULT);
-    ShowInterstitial(INTERSTITIAL_DELAY);
-    ShowGameOverDialog(GAME_OVER_DIALOG_DELAY);
-    UmengManager::Instance().LevelDone(ANALYTICS_LEVEL);
+    ShowNoMove();
 }
 
 Routine Controller::ShowGameOverDialog(float delay) {
@@ -89,8 +87,7 @@ Routine Controller::ShowGameOverDialog(float delay) {
     setup.data.AddCompleteTime();
     GameOverDialog& dialog = AddGameOverDialog();
     dialog.OnShow(currentScore, setup.data.GetBestScore());
-    dialog.SetGameCallBack(this);
-    dialog.TakeCoinItem(*coinItem);
+    Connect(dialog);
     OnGameOverDialogShown();
 }
 

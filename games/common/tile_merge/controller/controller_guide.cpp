@@ -25,7 +25,9 @@ Routine Controller::ShowNextGuide() {
     const Node& board = *layout.gridBgLayer;
     panel.ShowText(script.titles[guideStep], script.descriptions[guideStep],
                    board.WorldPosition().y + info.textY);
-    panel.ShowDrag(shapeWorldPos, board.LocalToWorld(CellCentre(info.cursorDestination)));
+    const Vec2 target = board.LocalToWorld(CellCentre(info.cursorDestination));
+    Node& ghostLayer = panel.ShowDrag({shapeWorldPos, target, PieceView::LIFT});
+    AddBlockView(ghostLayer, {"Ghost"}).InitBlock(0, 0, info.GetPiece().powers.front());
     guideHighlightGrids = info.targetPositionOnBoard;
     for (const Coords cell : guideHighlightGrids) {
         GetGrid(cell)->ShowMatch();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/motion/tweens.h"
 #include "games/common/tile_merge/controller/controller.h"
 #include "shell/core/audio_manager.h"
 #include "shell/core/saturating.h"
@@ -17,6 +18,7 @@ constexpr float TURN_END_SECONDS = 0.05F;
 constexpr float GUIDE_STEP_GAP_SECONDS = 1;
 
 constexpr Vec2 SCORE_LABEL_OFFSET{0, 50};
+constexpr float OLD_SCORE_FADE_SECONDS = 0.08F;
 
 struct Praise {
     const char* text;
@@ -25,6 +27,11 @@ struct Praise {
 constexpr int INCREDIBLE_COMBO = 4;
 constexpr Praise NICE{"Nice!", 2};
 constexpr Praise INCREDIBLE{"Incredible!", 4};
+
+/// Below 0 when `a` is to be examined before `b`.
+int ComparePriority(const TileView& a, const TileView& b) {
+    return b.mergePriority - a.mergePriority;
+}
 
 }  // namespace
 
@@ -45,8 +52,8 @@ Handle<TileView> Controller::TakeNextBlock() {
     std::erase(blockCheckList, nullptr);
     if (blockCheckList.empty()) return nullptr;
     // Of equals this finds the first, so an equal pair merges into its tile 0.
-    const auto next =
-        std::ranges::max_element(blockCheckList, {}, [](const auto& block) { return block->mergePriority; });
+    const auto next = std::ranges::min_element(
+        blockCheckList, [](const auto& a, const auto& b) { return ComparePriority(*a, *b) < 0; });
     Handle<TileView> block = *next;
     blockCheckList.erase(next);
     return block;
@@ -111,6 +118,10 @@ Routine Controller::ShowComboEffect(float crushDelay, int combo) {
 
 void Controller::AddScore(Vec2 pos, int add) {
     currentScore = SaturatingAdd(currentScore, add);
+    // In a chain the next label rises to the very spot where the last one still stands.
+    for (const auto& earlier : layout.scoreLayer->Children()) {
+        Tweens::Fade(*earlier, 0, OLD_SCORE_FADE_SECONDS).Play();
+    }
     layout.scoreLayer->Add<ScoreAddText>().ShowScore(pos + SCORE_LABEL_OFFSET, add);
     layout.scoreBoard->CountUpTo(currentScore);
     if (!guideMode) RaiseBestScore();
