@@ -21,6 +21,7 @@ TEST_PACKAGES=(
     "libgmock-dev: the tests' matchers"
     "libbenchmark-dev: the benchmarks"
     "clang-format: the format check"
+    "clang-tidy: the lint check"
     "xvfb: a display for trying the real program"
     "xdotool: clicks on that display"
     "libx11-dev: watches that display for the benchmarks"
