@@ -13,7 +13,7 @@ std::vector<Coords> ShootData::GetUnsettledCells() const {
     const auto numbers = Stored::TryReadList(Key(KEY_UNSETTLED_CELLS), 2).value_or(std::vector<int>{});
     std::vector<Coords> cells;
     for (std::size_t index = 0; index < numbers.size(); index += 2) {
-        cells.push_back({numbers[index], numbers[index + 1]});
+        cells.emplace_back(numbers[index], numbers[index + 1]);
     }
     return cells;
 }
