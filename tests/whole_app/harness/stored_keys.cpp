@@ -70,7 +70,7 @@ void AddTileGames(KeyTable& table) {
 
 void AddNumberGames(KeyTable& table) {
     const std::string shootOver = AddMergingGame(table, GAME_SHOOT_2048);
-    table.Add(TEXT, {"KEY_BLOCK_STATS_GAME_"}, GAME_SHOOT_2048, shootOver);
+    table.Add(TEXT, {"KEY_BLOCK_STATS_GAME_", "KEY_UNSETTLED_CELLS_"}, GAME_SHOOT_2048, shootOver);
     table.Add(TEXT, {"KEY_BLOCK_STATS_ALL_"}, GAME_SHOOT_2048);
 
     const std::string dropOver = AddMergingGame(table, GAME_DROP_2048);
