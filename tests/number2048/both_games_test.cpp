@@ -183,6 +183,16 @@ TEST_P(BothGames, TheThirdGameOpensWithTheOfferWhichAVideoSettlesOnce) {
     EXPECT_TRUE(Has("nextBlock") && TakesMoves());
 }
 
+TEST_P(BothGames, AQuitJustAfterTheOffersVideoKeepsTheBonus) {
+    SetAds(AdMode::REWARD);
+    Continue({"3"}, 2);
+    Open("OnClickShowNext");
+    Press("ShowNextDialog/OnClickWatch");
+    Wait(0.2);
+    Enter();
+    EXPECT_TRUE(Has("nextBlock"));
+}
+
 TEST_P(BothGames, AReturnFromTheBackgroundPausesAndRestartBeginsAnew) {
     Continue({"3"}, 1);
     Background();

@@ -65,6 +65,22 @@ TEST_P(BothGames, ARevivePaidAsTheCountDownEndsIsNotAlsoGivenUp) {
     EXPECT_GT(givenUp, 0);
 }
 
+TEST_P(BothGames, AQuitJustAfterBuyingAReviveKeepsIt) {
+    SetAds(AdMode::REWARD);
+    for (const auto& [button, count] :
+         {std::pair{"OnClickUseCoin", "KEY_COIN_REVIVE_"}, {"OnClickWatch", "KEY_AD_REVIVE_"}}) {
+        Lose();
+        Press(button);
+        Wait(0.2);
+        Enter();
+        EXPECT_EQ(Board().size(), IsDrop() ? 3U : 4U) << button;
+        EXPECT_EQ(StoredInt(count), 1);
+        EXPECT_EQ(Text("currentBlock"), "2");
+        EXPECT_TRUE(TakesMoves());
+    }
+    EXPECT_EQ(Coins(), 250);
+}
+
 TEST_P(BothGames, AGameWithoutMergesEndsWithoutARewardAndIsNotContinued) {
     SetCoins(49);
     Lose();

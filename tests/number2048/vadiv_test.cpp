@@ -154,6 +154,53 @@ TEST_F(VadivBoosters, ABlockThatWaitsTwiceIsNotExaminedOnceItIsGone) {
     EXPECT_TRUE(TakesMoves());
 }
 
+TEST_F(VadivBoosters, AQuitJustAfterPayingKeepsTheMoveAndTheRelaunchFinishesItsTurn) {
+    struct Case {
+        std::function<void()> use;
+        int price;
+        Picture settled;
+        const char* score;
+    };
+    const std::vector<Case> cases{
+        {[this] {
+             Knock({6, 0});
+         },
+         100,
+         {"3.7.6"},
+         "8"},
+        {[this] {
+             Swap({6, 0}, {6, 2});
+         },
+         125,
+         {"725.6", "2...."},
+         "0"},
+        {[this] {
+             Swap({6, 0}, {6, 1});
+         },
+         125,
+         {"357.6"},
+         "8"},
+        {[this] { Press("OnClickGoodsUndo"); }, 75, {"527..", "2...."}, "0"},
+    };
+    for (const Case& c : cases) {
+        SetCoins(c.price);
+        GetStore().SetInt(Key("KEY_SCORE_"), 0);
+        Continue({"527", "2"}, 6);
+        Turn(4);
+        c.use();
+        const std::string waiting = Text("currentBlock");
+        Enter();
+        Settle();
+        EXPECT_EQ(Coins(), 0);
+        EXPECT_EQ(Board(), c.settled);
+        EXPECT_EQ(Text("currentText"), c.score);
+        EXPECT_EQ(Text("currentBlock"), waiting);
+
+        Enter();
+        EXPECT_TRUE(TakesMoves());
+    }
+}
+
 TEST_F(VadivBoosters, CancellingIsFreeAndAShortBalanceIsRefused) {
     SetCoins(125);
     Continue({"25"}, 6);

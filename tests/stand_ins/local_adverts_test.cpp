@@ -32,6 +32,7 @@ TEST_F(LocalAdvertsTest, UnattendedModesNeedNoTapAndLeaveNoAnswerBehind) {
         {AdMode::NONE, {}},
         {AdMode::REWARD, {"pause", "resume", "reward", "closed"}},
         {AdMode::SKIP, {"pause", "resume", "closed"}},
+        {AdMode::FAIL, {"closed"}},
     };
     for (const auto& [mode, outcome] : outcomes) {
         Launch(mode);

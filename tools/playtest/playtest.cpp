@@ -1,5 +1,6 @@
 #include "tools/playtest/playtest.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/app.h"
@@ -87,8 +88,12 @@ void Playtest::Foreground() {
 void Playtest::RunFrames(int count) {
     Engine& engine = GetEngine();
     for (int frame = 0; frame < count && !engine.QuitRequested(); ++frame) {
-        clock.Advance(Engine::FRAME_SECONDS);
-        frameRunner(engine);
+        clock.Advance(frameSeconds);
+        if (frameRunner) {
+            frameRunner(engine);
+        } else {
+            engine.RunFrame(frameSeconds);
+        }
     }
     if (engine.QuitRequested()) Stop();
 }
@@ -96,7 +101,7 @@ void Playtest::RunFrames(int count) {
 void Playtest::Wait(double seconds) {
     if (!(seconds >= 0 && seconds <= LONGEST_WAIT_SECONDS))
         throw PlaytestError("a wait lasts from 0 s to a day");
-    RunFrames(static_cast<int>(std::lround(seconds / Engine::FRAME_SECONDS)));
+    RunFrames(static_cast<int>(std::lround(seconds / std::min(frameSeconds, Engine::LONGEST_FRAME_SECONDS))));
 }
 
 void Playtest::AdvanceClock(double seconds) {

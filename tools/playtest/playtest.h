@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/draw/backend.h"
 #include "engine/engine.h"
@@ -56,10 +57,14 @@ public:
 
     void RunFrames(int count);
     /// From now on `runner` is called in place of the engine's `RunFrame`, which it must call once.
+    /// An empty one ends that.
     void SetFrameRunner(std::function<void(Engine&)> runner) { frameRunner = std::move(runner); }
     void Wait(double seconds);
     /// Moves the wall clock, either way, without running frames.
     void AdvanceClock(double seconds);
+    /// The real time that each frame takes from now on, as on a slow or stalling machine.
+    void SetFrameSeconds(double seconds) { frameSeconds = seconds; }
+    double FrameSeconds() const { return frameSeconds; }
 
     // The pointer, in world units. Each event takes one frame.
 
@@ -123,7 +128,8 @@ private:
     Resources resources;
     Vec2 screenPixels;
     AdMode adMode = AdMode::NONE;
-    std::function<void(Engine&)> frameRunner = [](Engine& engine) { engine.RunFrame(); };
+    double frameSeconds = Engine::FRAME_SECONDS;
+    std::function<void(Engine&)> frameRunner;
     ManualClock clock;
     Random random;
     Recorder recorder;

@@ -18,9 +18,9 @@ int WholeSeconds(float seconds) {
 }  // namespace
 
 int ReviveDialog::PriceAfter(int revivesUsed) {
-    constexpr int FIRST_PRICE = 50;
+    constexpr int PRICE_REVIVE_BASE = 50;
     constexpr int MOST_DOUBLINGS = 20;
-    return FIRST_PRICE << std::clamp(revivesUsed, 0, MOST_DOUBLINGS);
+    return PRICE_REVIVE_BASE << std::clamp(revivesUsed, 0, MOST_DOUBLINGS);
 }
 
 ReviveDialog::ReviveDialog(const Setup& setup)
@@ -79,7 +79,13 @@ void ReviveDialog::UpdateTimeLabel(int seconds) {
 bool ReviveDialog::PayCoins() {
     if (!UserData::UseCoin(coinNeed)) return false;
     canClick = false;
+    if (onBought) onBought(true);
     return true;
+}
+
+void ReviveDialog::OnVideoReward() {
+    if (onBought) onBought(false);
+    DoRevive(false, REWARD_DELAY);
 }
 
 void ReviveDialog::Revive(bool useCoin) {
@@ -88,7 +94,6 @@ void ReviveDialog::Revive(bool useCoin) {
 }
 
 Routine ReviveDialog::DoRevive(bool useCoin, float delay) {
-    if (onBought) onBought(useCoin);
     co_await Seconds(delay);
     Revive(useCoin);
 }

@@ -52,7 +52,7 @@ protected:
 private:
     void OnStart() override { SlideIn(entrance); }
     void OnUpdate() override;
-    void OnVideoReward() override { DoRevive(false, REWARD_DELAY); }
+    void OnVideoReward() override;
     void UpdateTimeLabel(int seconds);
 
     Entrance entrance;

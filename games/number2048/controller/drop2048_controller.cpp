@@ -18,7 +18,11 @@ constexpr std::array<BoardBlock, 2> GUIDE_BOARD{{{{0, 1}, 1}, {{0, 4}, 2}}};
 constexpr float EFFECT_SECONDS = 1;
 
 bool ReachesTopRow(const Blocks& board) {
-    return NumberBoard::GetMaxRow(board) == TOP_ROW;
+    return NumberBoard::GetMaxRowOnBoard(board) == TOP_ROW;
+}
+
+std::vector<BlockMove> CheckAvailableDrops(const Blocks& board) {
+    return NumberBoard::GravityMoves(board, Drop2048Config::SHAPE);
 }
 
 constexpr NumberGameTraits TRAITS{
@@ -29,6 +33,7 @@ constexpr NumberGameTraits TRAITS{
     .newBlocks = Drop2048Config::NEW_BLOCKS,
     .isLost = ReachesTopRow,
     .nextInfoForm = NEXT_INFO_FORM,
+    .gravityMoves = CheckAvailableDrops,
     .gravitySeconds = 0.1F,
     .gravityWait = 0.25F,
     .dailyPowers = {9, 12},
@@ -64,8 +69,8 @@ void Drop2048Controller::PlaceCurrentBlock(int power) {
     SteerTo(nextBlockCol);
 }
 
-std::vector<int> Drop2048Controller::NextInfo() const {
-    return {currentBlock ? currentBlock->GetPower() : 1, target.col, nextPower};
+std::vector<int> Drop2048Controller::NextInfo(int power, int powerAfter) const {
+    return {power, target.col, powerAfter};
 }
 
 void Drop2048Controller::OnSave() {
@@ -94,8 +99,6 @@ void Drop2048Controller::OnRestart() {
 
 void Drop2048Controller::OnRevived(bool byCoin) {
     NumberGameController::OnRevived(byCoin);
-    data.SetReviveTimeAd(reviveTimeAd);
-    data.SetReviveTimeCoin(reviveTimeCoin);
     ShowTap2PlayPanelAfter(EFFECT_SECONDS);
 }
 

@@ -20,6 +20,8 @@ public:
 
     /// The game has no rate prompt of its own, so this only pauses.
     void ShowVoteDialog() { gamePaused = true; }
+    /// Every block that is joined to this one through its equals, which may be more than one merge takes.
+    Blocks GetMatchListBy(const BlockView& block) const;
 
 private:
     // Start and pause
@@ -27,7 +29,7 @@ private:
     bool WantsRestore() const override;
     BlockView& AddBlockView(Node& parent) override;
     void PlaceCurrentBlock(int power) override;
-    std::vector<int> NextInfo() const override;
+    std::vector<int> NextInfo(int power, int powerAfter) const override;
     void Resume(std::vector<int> nextInfo) override;
     void OnPlainStart() override { ShowTap2PlayPanel(); }
     void OnGuideMove(int col) override { nextBlockCol = col; }
@@ -53,6 +55,7 @@ private:
 
     // The turn
 
+    Blocks GetMatchListBy2(const BlockView& start) const { return MatchOf(start); }
     float DoCombine(const Blocks& match) override;
     Routine UpgradeBlock(Handle<BlockView> block, int power, float delay);
     void OnRoundEnd() override { UpdateRedLine(); }

@@ -80,7 +80,7 @@ void Drop2048Controller::OnBlockDropComplete(BlockView& block) {
     block.OnDropComplete();
     nextBlockCol = target.col;
     FlashColumn(block);
-    if (GetMatchListBy(block).size() == 1) {
+    if (GetMatchListBy2(block).size() == 1) {
         AudioManager::Instance().PlayShoot();
         block.ShowDropDoneEffect();
     }
@@ -95,6 +95,10 @@ void Drop2048Controller::FlashColumn(const BlockView& block) {
     Tweens::FadeColor(highlight, 1, HIGHLIGHT_IN_SECONDS)
         .Append(Tweens::FadeColor(highlight, 0, HIGHLIGHT_OUT_SECONDS))
         .Play();
+}
+
+Blocks Drop2048Controller::GetMatchListBy(const BlockView& block) const {
+    return MergeRule::ConnectedGroup(Board(), block.State());
 }
 
 float Drop2048Controller::DoCombine(const Blocks& match) {
@@ -118,6 +122,6 @@ Routine Drop2048Controller::UpgradeBlock(Handle<BlockView> block, int power, flo
 }
 
 void Drop2048Controller::UpdateRedLine() {
-    const auto row = static_cast<std::size_t>(std::max(0, NumberBoard::GetMaxRow(Board())));
+    const auto row = static_cast<std::size_t>(std::max(0, NumberBoard::GetMaxRowOnBoard(Board())));
     own.redLine->SetAlpha(DANGER_BY_ROW[row] / 255);
 }

@@ -26,6 +26,7 @@ void NumberGameController::OnStart() {
     AdsManager::Instance().ShowBanner();
     AdsManager::Instance().HideBannerRect();
     LoadNextBuff();
+    if (HasShowNextBuff()) nodes.nextSection->Uncover();
     nodes.nextSection->StartButtonAnimation();
     ReportStart();
 
@@ -77,19 +78,26 @@ void NumberGameController::PutOnBoard(std::span<const BoardBlock> blocks) {
         block.InitBlock(power, cell.col, cell.row, BlockStatus::ON_BOARD);
         block.SetPosition(traits.cellPosition(cell.row, cell.col));
     }
-    maxPowerOnBoard = NumberBoard::GetMaxPower(Board());
+    maxPowerOnBoard = NumberBoard::GetMaxPowerOnBoard(Board());
+}
+
+SavedNumberGame NumberGameController::Snapshot(int power, int powerAfter) const {
+    return {.board = Board(),
+            .nextInfo = NextInfo(power, powerAfter),
+            .score = currentScore,
+            .reviveTimeAd = reviveTimeAd,
+            .reviveTimeCoin = reviveTimeCoin,
+            .stats = statsListOfGame};
+}
+
+void NumberGameController::Save(const SavedNumberGame& game) {
+    game.Save(data);
+    OnSave();
 }
 
 Routine NumberGameController::SaveBoardInfo() {
     co_await EndOfFrame();
-    const SavedNumberGame game{.board = Board(),
-                               .nextInfo = NextInfo(),
-                               .score = currentScore,
-                               .reviveTimeAd = reviveTimeAd,
-                               .reviveTimeCoin = reviveTimeCoin,
-                               .stats = statsListOfGame};
-    game.Save(data);
-    OnSave();
+    Save(Snapshot(currentBlock ? currentBlock->GetPower() : 1, nextPower));
 }
 
 void NumberGameController::UpdateScoreLabel() {

@@ -32,6 +32,8 @@ struct NumberGameTraits {
     /// The range of each number that the saved game keeps about the blocks to come.
     std::span<const IntRange> nextInfoForm;
 
+    /// The moves that close every gap.
+    std::vector<BlockMove> (*gravityMoves)(const Blocks& board);
     /// How long gravity takes to move a block, and how long the chain waits for it.
     float gravitySeconds;
     float gravityWait;
@@ -93,8 +95,8 @@ protected:
     virtual BlockView& AddBlockView(Node& parent) = 0;
     /// Puts a new `currentBlock` where it waits for the player.
     virtual void PlaceCurrentBlock(int power) = 0;
-    /// The blocks to come, in the form of `nextInfoForm`.
-    virtual std::vector<int> NextInfo() const = 0;
+    /// The two blocks to come, in the form of `nextInfoForm`.
+    virtual std::vector<int> NextInfo(int power, int powerAfter) const = 0;
     /// Continues a saved game, whose board and score are back. `nextInfo` may be empty.
     virtual void Resume(std::vector<int> nextInfo) = 0;
     /// Merges a match of two or more. Returns how long the chain waits for it.
@@ -119,7 +121,8 @@ protected:
 
     // The chain
 
-    Blocks GetMatchListBy(const BlockView& startBlock) const;
+    /// The block, and those that would merge with it.
+    Blocks MatchOf(const BlockView& startBlock) const;
     /// Starts a turn's chain with the block that the player has just brought to rest.
     void StartChain(BlockView& landed);
     Routine CheckNextAction(float delayTime);
@@ -160,13 +163,17 @@ private:
 
     void StartNewGame();
     void ContinueGame(SavedNumberGame saved);
+    /// The game as it stands, with these two blocks to come.
+    SavedNumberGame Snapshot(int power, int powerAfter) const;
+    void Save(const SavedNumberGame& game);
     void PutOnBoard(std::span<const BoardBlock> blocks);
     void UpdateScoreLabel();
     /// Pauses for a dialog, unless the buttons are off.
     bool PauseForDialog();
 
     BlockList SettledBlocks() const;
-    BlockList CheckAvailableDrops();
+    /// Returns the blocks that it has moved.
+    BlockList ApplyGravity();
     float CheckMerge(const BlockView& block);
     Routine NextRound(float delay);
     void ShowMergeComboMessage(int combo);
@@ -177,9 +184,11 @@ private:
     /// Shows the guide's next move and returns its power.
     int NextGuideMove();
     void FinishGuide();
-    void ShowControls(bool visible);
+    void ShowGuideDoneDialog();
 
     Routine ShowReviveDialog(float delay);
+    /// Stores the game as a revive will leave it, so that a quit cannot part it from its price.
+    void SaveRevivedGame(bool byCoin);
     void RecordResult() override { data.AddCompleteTime(); }
     Routine ShowGameOverDialog(float delay) override;
 

@@ -6,7 +6,9 @@
 
 void NumberGameController::StartGuide() {
     guideMode = true;
-    ShowControls(false);
+    nodes.buttonSection->SetActive(false);
+    nodes.nextSection->SetActive(false);
+    nodes.goodsLayer->SetActive(false);
     PutOnBoard(traits.guideBoard);
 }
 
@@ -21,14 +23,13 @@ int NumberGameController::NextGuideMove() {
 void NumberGameController::FinishGuide() {
     guideMode = false;
     gamePaused = true;
-    ShowControls(true);
+    nodes.buttonSection->SetActive(true);
+    nodes.nextSection->SetActive(true);
     data.SetGuideComplete(true);
-    AudioManager::Instance().PlayMagic();
-    dialogLayer->Add<DialogGuideDone2048>().SetGame(data.GameId());
+    ShowGuideDoneDialog();
 }
 
-void NumberGameController::ShowControls(bool visible) {
-    nodes.buttonSection->SetActive(visible);
-    nodes.nextSection->SetActive(visible);
-    nodes.goodsLayer->SetActive(visible);
+void NumberGameController::ShowGuideDoneDialog() {
+    AudioManager::Instance().PlayMagic();
+    dialogLayer->Add<DialogGuideDone2048>().SetGame(data.GameId());
 }

@@ -31,6 +31,16 @@ Routine NumberGameController::ShowReviveDialog(float delay) {
     auto& dialog = dialogLayer->Add<DialogRevive2048>();
     dialog.OnShow(reviveTimeAd, reviveTimeCoin);
     dialog.SetGameCallBack(this);
+    dialog.SetOnBought([this](bool byCoin) { SaveRevivedGame(byCoin); });
+}
+
+void NumberGameController::SaveRevivedGame(bool byCoin) {
+    SavedNumberGame game = Snapshot(nextPower, GeneratePower());
+    std::erase_if(game.board,
+                  [this](const BoardBlock& block) { return traits.reviveRows.Contains(block.cell.row); });
+    ++(byCoin ? game.reviveTimeCoin : game.reviveTimeAd);
+    Save(game);
+    data.SetGameOver(false);
 }
 
 void NumberGameController::OnRevived(bool byCoin) {
@@ -40,7 +50,6 @@ void NumberGameController::OnRevived(bool byCoin) {
     for (const auto& block : SettledBlocks()) {
         if (traits.reviveRows.Contains(block->GetRow())) Crush(*block);
     }
-    data.SetGameOver(false);
     gamePaused = true;
     NextRound(REVIVE_SECONDS);
 }

@@ -49,7 +49,7 @@ const BlockView* NumberGameController::PlayableBlock() const {
     return waiting && !gamePaused ? currentBlock.Get() : nullptr;
 }
 
-Blocks NumberGameController::GetMatchListBy(const BlockView& startBlock) const {
+Blocks NumberGameController::MatchOf(const BlockView& startBlock) const {
     return MergeRule::MatchList(Board(), startBlock.State());
 }
 
@@ -62,7 +62,7 @@ void NumberGameController::StartChain(BlockView& landed) {
 Routine NumberGameController::CheckNextAction(float delayTime) {
     while (true) {
         co_await Seconds(delayTime);
-        if (const BlockList moved = CheckAvailableDrops(); !moved.empty()) {
+        if (const BlockList moved = ApplyGravity(); !moved.empty()) {
             prevMergeAction = MergeAction::DROP;
             blockCheckList.insert(blockCheckList.end(), moved.begin(), moved.end());
             delayTime = traits.gravityWait;
@@ -84,9 +84,9 @@ Routine NumberGameController::CheckNextAction(float delayTime) {
     }
 }
 
-NumberGameController::BlockList NumberGameController::CheckAvailableDrops() {
+NumberGameController::BlockList NumberGameController::ApplyGravity() {
     BlockList moved;
-    for (const auto& [from, to] : NumberBoard::GravityMoves(Board(), traits.shape)) {
+    for (const auto& [from, to] : traits.gravityMoves(Board())) {
         BlockView& block = *GetBlock(from.row, from.col);
         block.SetCoords(to);
         block.SetPriority(CombinePriority::DROP_ON_CRUSH);
@@ -98,7 +98,7 @@ NumberGameController::BlockList NumberGameController::CheckAvailableDrops() {
 
 float NumberGameController::CheckMerge(const BlockView& block) {
     if (block.GetMergeMark()) return 0;
-    const Blocks match = GetMatchListBy(block);
+    const Blocks match = MatchOf(block);
     return match.size() > 1 ? DoCombine(match) : 0;
 }
 
@@ -146,7 +146,7 @@ Routine NumberGameController::NextRound(float delay) {
         block->ResetPriority();
     }
 
-    const int maxPower = NumberBoard::GetMaxPower(Board());
+    const int maxPower = NumberBoard::GetMaxPowerOnBoard(Board());
     if (NumberRewards::EarnsScoreBonus(maxPowerOnBoard, maxPower)) {
         ShowScoreBonusDialog(maxPower);
     } else if (mergeCombo >= FIRST_PRAISED_COMBO) {

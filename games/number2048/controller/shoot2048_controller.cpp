@@ -11,8 +11,15 @@ constexpr IntRange POWERS{1, NumberBoard::HIGHEST_POWER};
 constexpr std::array NEXT_INFO_FORM{POWERS, POWERS};
 constexpr std::array<BoardBlock, 4> GUIDE_BOARD{{{{6, 1}, 1}, {{6, 3}, 2}, {{5, 3}, 5}, {{4, 3}, 6}}};
 
+/// Time to see the board before an interrupted turn goes on.
+constexpr float RESUMED_TURN_WAIT = 0.5F;
+
 bool IsBoardFull(const Blocks& board) {
     return NumberBoard::IsFull(board, Shoot2048Config::SHAPE);
+}
+
+std::vector<BlockMove> CheckAvailablePops(const Blocks& board) {
+    return NumberBoard::GravityMoves(board, Shoot2048Config::SHAPE);
 }
 
 constexpr NumberGameTraits TRAITS{
@@ -23,6 +30,7 @@ constexpr NumberGameTraits TRAITS{
     .newBlocks = Shoot2048Config::NEW_BLOCKS,
     .isLost = IsBoardFull,
     .nextInfoForm = NEXT_INFO_FORM,
+    .gravityMoves = CheckAvailablePops,
     .gravitySeconds = Shoot2048Config::TIME_DROP_DURING,
     .gravityWait = 0.2F,
     .dailyPowers = {11, 13},
@@ -63,14 +71,23 @@ void Shoot2048Controller::PlaceCurrentBlock(int power) {
     currentBlock->SetPriority(CombinePriority::DROP_BY_USER);
 }
 
-std::vector<int> Shoot2048Controller::NextInfo() const {
-    return {currentBlock ? currentBlock->GetPower() : 1, nextPower};
+std::vector<int> Shoot2048Controller::NextInfo(int power, int powerAfter) const {
+    return {power, powerAfter};
 }
 
 void Shoot2048Controller::Resume(std::vector<int> nextInfo) {
     if (nextInfo.empty()) nextInfo = {GeneratePower(), GeneratePower()};
     PlaceCurrentBlock(nextInfo[0]);
     nextPower = nextInfo[1];
+
+    if (auto cells = DataShootUtils::GetUnsettledCells(); !cells.empty()) {
+        Hold();
+        StartGoodsTurn(std::move(cells), RESUMED_TURN_WAIT);
+    }
+}
+
+void Shoot2048Controller::OnSave() {
+    DataShootUtils::SaveUnsettledCells(unsettledCells);
 }
 
 void Shoot2048Controller::OnRestart() {

@@ -22,9 +22,10 @@ private:
     bool WantsRestore() const override;
     BlockView& AddBlockView(Node& parent) override { return parent.Add<NumberShoot>(); }
     void PlaceCurrentBlock(int power) override;
-    std::vector<int> NextInfo() const override;
+    std::vector<int> NextInfo(int power, int powerAfter) const override;
     void Resume(std::vector<int> nextInfo) override;
     void OnStart() override;
+    void OnSave() override;
     void OnApplicationPause(bool paused) override;
 
     /// Pauses until `Release`, whatever dialogs come and go meanwhile.
@@ -39,8 +40,8 @@ private:
     void OnChangeCol(int touchedCol);
     void OnReleaseHand(int shootCol);
     bool CanShootAt(int col) const;
-    /// Nothing for a full column.
-    std::optional<int> GetTargetRowOfCol(int col) const;
+    /// -1 for a full column.
+    int GetTargetRowOfCol(int col) const;
     void ShowAim(Coords cell);
     void HideAim();
     void OnBlockDropComplete(BlockView& block);
@@ -48,6 +49,7 @@ private:
 
     // The turn
 
+    Blocks GetMatchListBy(const BlockView& startBlock) const { return MatchOf(startBlock); }
     float DoCombine(const Blocks& match) override;
     Routine Combine(Blocks match, float delay);
     Routine OnUpgradeBlock(Coords cell, int power, float delay);
@@ -59,14 +61,18 @@ private:
     bool CanUseGoods() const { return PlayableBlock() && !guideMode; }
     /// Opens the overlay for a booster that the player can use and afford.
     bool ChooseGoods(GoodsType goods, const std::string& title, const std::string& description);
-    /// Takes a booster's price and holds the game; when the coins are short, says `refusal`.
+    /// Takes a booster's price, holds the game, and saves it in the same frame, with whatever the
+    /// booster then does. When the coins are short, says `refusal`.
     bool PayFor(GoodsType goods, const std::string& refusal);
+    /// Runs the chain after `delay` seconds, for cells that a hammer or a swap has changed.
+    void StartGoodsTurn(std::vector<Coords> cells, float delay);
     void OnCancelGoods();
     void OnGoodsTouchOn(Coords coords);
     void ResetGoods();
+    void UnSelectAllBlocks();
 
     void OnClickGoodsUndo();
-    void OnUndoComplete();
+    void OnUndoComplete() { Release(); }
     void ClearUndo();
     Routine UpdateUndoButton();
 
@@ -87,6 +93,8 @@ private:
     Handle<BlockView> block4Undo;
     /// The booster that waits for its tap.
     GoodsType currentGoods = GoodsType::NONE;
+    /// The cells of a running hammer or swap turn. They are saved, so that a relaunch can finish it.
+    std::vector<Coords> unsettledCells;
     /// The first block chosen for a swap.
     Handle<NumberShoot> swapBlock;
 };

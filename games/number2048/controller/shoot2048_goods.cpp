@@ -39,7 +39,17 @@ bool Shoot2048Controller::PayFor(GoodsType goods, const std::string& refusal) {
     }
     RefreshCoinAmount();
     Hold();
+    SaveBoardInfo();
     return true;
+}
+
+void Shoot2048Controller::StartGoodsTurn(std::vector<Coords> cells, float delay) {
+    ClearUndo();
+    unsettledCells = std::move(cells);
+    for (const Coords cell : unsettledCells) {
+        if (BlockView* block = GetBlock(cell.row, cell.col)) blockCheckList.emplace_back(*block);
+    }
+    CheckNextAction(delay);
 }
 
 void Shoot2048Controller::OnCancelGoods() {
@@ -62,9 +72,13 @@ void Shoot2048Controller::OnGoodsTouchOn(Coords coords) {
 
 void Shoot2048Controller::ResetGoods() {
     currentGoods = GoodsType::NONE;
+    UnSelectAllBlocks();
+    own.useGoodsLayer->Close();
+}
+
+void Shoot2048Controller::UnSelectAllBlocks() {
     if (swapBlock) swapBlock->UnSelect();
     swapBlock = nullptr;
-    own.useGoodsLayer->Close();
 }
 
 void Shoot2048Controller::OnClickGoodsUndo() {
@@ -86,11 +100,6 @@ void Shoot2048Controller::OnClickGoodsUndo() {
 
     if (HasShowNextBuff()) ShowNextBlock();
     ClearUndo();
-}
-
-void Shoot2048Controller::OnUndoComplete() {
-    Release();
-    SaveBoardInfo();
 }
 
 void Shoot2048Controller::ClearUndo() {
@@ -117,9 +126,8 @@ void Shoot2048Controller::DoKnockBlock(BlockView& block) {
     CommonUtils::VibrateMedium();
     AudioManager::Instance().PlayDropHit();
     if (PayFor(GoodsType::KNOCK, "Not enought coins!")) {
-        ClearUndo();
         Crush(block);
-        CheckNextAction(WAIT_AFTER_KNOCK);
+        StartGoodsTurn({block.GetCoords()}, WAIT_AFTER_KNOCK);
     }
     ResetGoods();
 }
@@ -136,28 +144,25 @@ void Shoot2048Controller::ChooseForSwap(NumberShoot& block) {
         swapBlock = block;
         AudioManager::Instance().PlayMerge(1);
     } else if (swapBlock.Get() == &block) {
-        block.UnSelect();
-        swapBlock = nullptr;
+        UnSelectAllBlocks();
     } else {
         DoSwapBlocks(*swapBlock, block);
     }
 }
 
 void Shoot2048Controller::DoSwapBlocks(BlockView& b1, BlockView& b2) {
-    const auto send = [this](BlockView& block, Coords cell) {
+    const auto send = [](BlockView& block, Coords cell) {
         block.BringToFront();
         block.SetCoords(cell);
         Tweens::Move(block, Shoot2048Utils::GetBlockPos(cell.row, cell.col), SWAP_SECONDS).Play();
-        blockCheckList.emplace_back(block);
     };
 
     AudioManager::Instance().PlayShoot();
     if (PayFor(GoodsType::SWAP, "Not enough coins!")) {
-        ClearUndo();
         const Coords first = b1.GetCoords();
         send(b1, b2.GetCoords());
         send(b2, first);
-        CheckNextAction(WAIT_AFTER_SWAP);
+        StartGoodsTurn({b1.GetCoords(), b2.GetCoords()}, WAIT_AFTER_SWAP);
     }
     ResetGoods();
 }

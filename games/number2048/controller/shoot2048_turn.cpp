@@ -29,12 +29,12 @@ constexpr Vec2 SCORE_OFFSET{0, -50};
 
 }  // namespace
 
-std::optional<int> Shoot2048Controller::GetTargetRowOfCol(int col) const {
-    return NumberBoard::LandingRow(Board(), Shape(), col);
+int Shoot2048Controller::GetTargetRowOfCol(int col) const {
+    return NumberBoard::LandingRow(Board(), Shape(), col).value_or(BlockView::NOWHERE);
 }
 
 bool Shoot2048Controller::CanShootAt(int col) const {
-    return PlayableBlock() && IsColAllowed(col) && GetTargetRowOfCol(col);
+    return PlayableBlock() && IsColAllowed(col) && !NumberBoard::IsColFull(Board(), Shape(), col);
 }
 
 void Shoot2048Controller::OnChangeCol(int touchedCol) {
@@ -42,7 +42,7 @@ void Shoot2048Controller::OnChangeCol(int touchedCol) {
     if (touchedCol == NO_COLUMN) {
         HideAim();
     } else {
-        ShowAim({*GetTargetRowOfCol(touchedCol), touchedCol});
+        ShowAim({GetTargetRowOfCol(touchedCol), touchedCol});
     }
 }
 
@@ -76,7 +76,7 @@ void Shoot2048Controller::OnReleaseHand(int shootCol) {
     HideAim();
     if (shootCol == NO_COLUMN || !CanShootAt(shootCol)) return;
 
-    const int row = *GetTargetRowOfCol(shootCol);
+    const int row = GetTargetRowOfCol(shootCol);
     auto& block = dynamic_cast<NumberShoot&>(*currentBlock);
     block.SetStatus(BlockStatus::TOUCHED_MOVING);
     block.SetCol(shootCol);
@@ -145,6 +145,7 @@ Routine Shoot2048Controller::OnUpgradeBlock(Coords cell, int power, float delay)
 }
 
 void Shoot2048Controller::OnRoundEnd() {
+    unsettledCells.clear();
     Release();
     UpdateUndoButton();
 }

@@ -50,6 +50,8 @@ void DialogNextBuff2048::OnClickUseCoin() {
 }
 
 void DialogNextBuff2048::OnVideoReward() {
+    // Stored at once as well, so that a quit in the wait does not lose it.
+    DataDrop2048Utils::SetShowNextBuff();
     CallAfter(REWARD_DELAY, [this] { DoRefreshBuff(false); });
 }
 

@@ -9,11 +9,11 @@ const BoardBlock* BlockAt(const Blocks& board, Coords cell) {
     return found == board.end() ? nullptr : &*found;
 }
 
-int GetMaxPower(const Blocks& board) {
+int GetMaxPowerOnBoard(const Blocks& board) {
     return board.empty() ? 0 : std::ranges::max(board, {}, &BoardBlock::power).power;
 }
 
-int GetMaxRow(const Blocks& board) {
+int GetMaxRowOnBoard(const Blocks& board) {
     int row = -1;
     for (const BoardBlock& block : board) {
         row = std::max(row, block.cell.row);
@@ -31,9 +31,13 @@ std::optional<int> LandingRow(const Blocks& board, BoardShape shape, int col) {
     return landing;
 }
 
+bool IsColFull(const Blocks& board, BoardShape shape, int col) {
+    return !LandingRow(board, shape, col);
+}
+
 bool IsFull(const Blocks& board, BoardShape shape) {
     for (int col = 0; col < shape.colCount; ++col) {
-        if (LandingRow(board, shape, col)) return false;
+        if (!IsColFull(board, shape, col)) return false;
     }
     return true;
 }

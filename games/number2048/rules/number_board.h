@@ -86,12 +86,13 @@ constexpr int CompareCoords(Coords a, Coords b) {
 /// Null for an empty cell.
 const BoardBlock* BlockAt(const Blocks& board, Coords cell);
 /// 0 for an empty board.
-int GetMaxPower(const Blocks& board);
+int GetMaxPowerOnBoard(const Blocks& board);
 /// -1 for an empty board.
-int GetMaxRow(const Blocks& board);
+int GetMaxRowOnBoard(const Blocks& board);
 
 /// The row in which a block played into `col` stops; nothing when the column is full.
 std::optional<int> LandingRow(const Blocks& board, BoardShape shape, int col);
+bool IsColFull(const Blocks& board, BoardShape shape, int col);
 /// True when no column can take another block.
 bool IsFull(const Blocks& board, BoardShape shape);
 /// The moves that close every gap, column by column, the block nearest the resting edge first. Made

@@ -48,6 +48,10 @@ BlockView::BlockView(std::string name, const Look& look)
     bottomGlow = AddRounded(*bgImage, {"bottomGlow", {}, face}, TRANSPARENT_WHITE, CORNER);
     bottomGlow->SetGradient(TRANSPARENT_WHITE, WHITE.WithAlpha(0.8F));
     shine = bgImage->Add<Shine>({"Mask", aboveLip, face - aboveLip * 2}, CORNER);
+    light1 = shine->Get("Line1");
+    light1->SetName("light1");
+    light2 = shine->Get("Line2");
+    light2->SetName("light2");
     star = bgImage->Add<Image>({"star", {23, -21}, {32, 32}, Anchor::TOP_LEFT}, Sprites::Art("star"));
     numberText = Add<Label>({"numberText", aboveLip, {face.x - 2 * TEXT_MARGIN, 0}}, "", Theme::TEXT_BODY);
     highlightImage = AddRounded(*this, {"highlightImage", {}, face}, TRANSPARENT_WHITE, CORNER);
@@ -92,8 +96,8 @@ void BlockView::ShowGlow() {
 }
 
 void BlockView::ShowMergedLight() {
-    SweepOnce(shine->Get("Line1"), REPEAT_LIGHT.line1);
-    SweepOnce(shine->Get("Line2"), REPEAT_LIGHT.line2);
+    SweepOnce(*light1, REPEAT_LIGHT.line1);
+    SweepOnce(*light2, REPEAT_LIGHT.line2);
 }
 
 void BlockView::ShowRepeatLight(float delay) {

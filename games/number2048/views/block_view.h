@@ -81,6 +81,9 @@ private:
     Handle<Image> bottomGlow;
     Handle<Image> highlightImage;
     Handle<Shine> shine;
+    /// The two strips of the shine.
+    Handle<Node> light1;
+    Handle<Node> light2;
 
     Coords cell{NOWHERE, NOWHERE};
     BlockStatus blockStatus = BlockStatus::ON_BOARD;

@@ -8,15 +8,16 @@ UndoButton::UndoButton(SlabButton& button) : btnUndo(button) {
     button.SetColor(TRANSPARENT_WHITE);
     undoImage = button.Add<Slab>({"undoImage", {}, button.Size()}, Theme::QUIET);
     undoImage->SendToBack();
+    undoImageDisabled = undoImage->Add<Slab>({"undoImageDisabled", {}, button.Size()}, Theme::QUIET);
 }
 
 void UndoButton::Enable(Rgba blockColor) const {
     btnUndo->SetEnabled(true);
+    undoImageDisabled->SetOpacity(0);
     Tweens::Tint(*undoImage, blockColor, 0.2F).Play();
 }
 
 void UndoButton::Disable() const {
     btnUndo->SetEnabled(false);
-    Tweens::KillOwnedBy(*undoImage);
-    undoImage->SetColor(Theme::QUIET);
+    undoImageDisabled->SetOpacity(1);
 }

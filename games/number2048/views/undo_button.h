@@ -14,4 +14,6 @@ public:
 private:
     Handle<SlabButton> btnUndo;
     Handle<Graphic> undoImage;
+    /// Covers the colour while there is nothing to take back.
+    Handle<Node> undoImageDisabled;
 };

@@ -8,6 +8,8 @@ enum class AdMode {
     REWARD,
     /// As `REWARD`, but a video gives nothing.
     SKIP,
+    /// A full-screen advert loads, and then fails to show.
+    FAIL,
     /// All is as a player sees it.
     SHOW,
 };

@@ -66,6 +66,10 @@ public:
 
     void Show() override {
         if (std::exchange(used, true)) return;
+        if (mode == AdMode::FAIL) {
+            Engine::Current().Post([fail = events.failedToShow] { fail("the advert is broken"); });
+            return;
+        }
         // Copies, because the app may let go of the advert while it shows.
         CoverApp([format = format, mode = mode, events = events] { Present(format, mode, events); },
                  [fail = events.failedToShow] { fail("another screen covers the app"); });

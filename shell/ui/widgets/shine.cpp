@@ -26,14 +26,16 @@ Shine::Shine(const Placement& placement, float corner)
     : Node(placement), shape(Silhouette::RoundedBox({corner / placement.size.x, corner / placement.size.y})) {
     SetMasking(true);
     const float height = placement.size.y * 1.1F;
-    Add<Image>({"Line1", {}, {90, height}}, Sprites::Fx("shine"), WHITE.WithAlpha(0.4F)).SetActive(false);
-    Add<Image>({"Line2", {}, {60, height}}, Sprites::Fx("shine"), WHITE.WithAlpha(0.25F)).SetActive(false);
+    line1 = Add<Image>({"Line1", {}, {90, height}}, Sprites::Fx("shine"), WHITE.WithAlpha(0.4F));
+    line2 = Add<Image>({"Line2", {}, {60, height}}, Sprites::Fx("shine"), WHITE.WithAlpha(0.25F));
+    line1->SetActive(false);
+    line2->SetActive(false);
 }
 
 void Shine::Start(const ShineTiming& timing, float delay) {
     const auto begin = [this, timing] {
-        Sweep(Get("Line1"), timing.line1, timing);
-        Sweep(Get("Line2"), timing.line2, timing);
+        Sweep(*line1, timing.line1, timing);
+        Sweep(*line2, timing.line2, timing);
     };
     CancelCalls(START_CALL);
     if (delay > 0) {

@@ -33,4 +33,6 @@ protected:
 
 private:
     Silhouette shape;
+    Handle<Node> line1;
+    Handle<Node> line2;
 };

@@ -61,9 +61,9 @@ std::optional<Coords> TileMergePlayer::ChooseCell(const TileMerge::PieceShape& s
 }
 
 bool TileMergePlayer::MakeMove() {
-    const PieceView* piece = Game().GetShapeByIndex(TileMerge::TRAY_SLOT);
+    const Handle<PieceView> piece = Game().GetShapeByIndex(TileMerge::TRAY_SLOT);
     if (!piece || !Game().CanOperate() || TopDialog()) return false;
-    for (std::size_t turns = 0; turns < Game().GetGeometry().shapes.size(); ++turns) {
+    for (std::size_t turns = 0; piece && turns < Game().GetGeometry().shapes.size(); ++turns) {
         if (const std::optional<Coords> cell = ChooseCell(piece->GetShapeInfo())) {
             Drop(*cell);
             return true;
