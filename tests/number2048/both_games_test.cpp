@@ -77,10 +77,13 @@ TEST_P(BothGames, ARelaunchContinuesTheGameAsItStood) {
 }
 
 TEST_P(BothGames, ADamagedSaveStartsANewGameAndAMissingLauncherIsDrawnAfresh) {
-    const std::vector<std::pair<std::string, std::string>> damage{
+    std::vector<std::pair<std::string, std::string>> damage{
         {"KEY_BOARD_", "0,0"},    {"KEY_BOARD_", "7,0,1"}, {"KEY_BOARD_", "0,0,1,0,0,2"},
         {"KEY_BOARD_", "0,0,31"}, {"KEY_NEXT_INFO_", "x"}, {"KEY_NEXT_INFO_", IsDrop() ? "1,5,1" : "1,0"},
     };
+    // Only Vadiv 2048 stores a booster's turn ahead of its chain.
+    if (!IsDrop())
+        damage.insert(damage.end(), {{"KEY_UNSETTLED_CELLS_", "6"}, {"KEY_UNSETTLED_CELLS_", "9,0"}});
     for (const auto& [prefix, value] : damage) {
         SCOPED_TRACE(value);
         Save({"3"}, 1);

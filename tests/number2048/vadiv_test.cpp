@@ -201,6 +201,29 @@ TEST_F(VadivBoosters, AQuitJustAfterPayingKeepsTheMoveAndTheRelaunchFinishesItsT
     }
 }
 
+TEST_F(VadivBoosters, ATurnFinishedAfterAQuitCountsItsDailyBlockOnce) {
+    constexpr const char* DAILY_2048 = "KEY_DAILY_NUMBER_GET_11Shoot_2048";
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "with a quit" : "without");
+        GetStore().SetInt(DAILY_2048, 0);
+        GetStore().SetInt(Key("KEY_SCORE_"), 0);
+        Continue({"a5a"}, 6);
+        Swap({6, 1}, {6, 2});
+        if (quit) {
+            for (int frame = 0; GetStore().GetInt(DAILY_2048) == 0; ++frame) {
+                ASSERT_LT(frame, 300);
+                RunFrames(1);
+            }
+            ASSERT_NE(StoredText("KEY_UNSETTLED_CELLS_"), "");
+            Enter();
+        }
+        Settle();
+        EXPECT_EQ(Board(), Picture{".b5.."});
+        EXPECT_EQ(StoredInt("KEY_SCORE_"), 2048);
+        EXPECT_EQ(GetStore().GetInt(DAILY_2048), 1);
+    }
+}
+
 TEST_F(VadivBoosters, CancellingIsFreeAndAShortBalanceIsRefused) {
     SetCoins(125);
     Continue({"25"}, 6);

@@ -16,6 +16,8 @@ void GameFixture::Start(const std::string& board, const std::string& tray) {
     StoreInt("KEY_GUIDE_DONE_", 1);
     GetStore().SetString(std::string("KEY_BOARD_") + game.id, board);
     GetStore().SetString(std::string("KEY_NEXT_INFO_") + game.id, tray);
+    // No turn of the last game is left to run on this board.
+    GetStore().SetString(std::string("KEY_UNSETTLED_CELLS_") + game.id, "");
     Relaunch();
     TakeSounds();
 }

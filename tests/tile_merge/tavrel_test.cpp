@@ -1,3 +1,4 @@
+#include "games/merged/controller/game_merged_controller.h"
 #include "shell/core/daily_task_utils.h"
 #include "tests/tile_merge/game_fixture.h"
 
@@ -8,6 +9,21 @@ using testing::ElementsAre;
 class Tavrel : public GameFixture {
 protected:
     Tavrel() : GameFixture(TAVREL) {}
+
+    /// The video of the refresh button pays out, as the advert service reports it.
+    void RewardRefreshVideo() { Get<GameMergedController>("GameController").OnAdComplete(); }
+
+    /// Fills all but one cell with a single tile, and has a domino dealt, which fits nowhere then.
+    void DropAndGetADomino() {
+        constexpr Coords DROP{0, 3};
+        for (std::uint64_t seed = 1;; ++seed) {
+            ASSERT_LT(seed, 100U) << "no domino is dealt";
+            Start(CrowdedBoard({DROP, {3, 3}}), "0,1,1");
+            GetRandom() = Random(seed);
+            player.Drop(DROP);
+            if (Get("Shape_0/blockLayer").ChildCount() == 2) return;
+        }
+    }
 };
 
 TEST_F(Tavrel, TheGuidePlaysToItsEndAndIntoARealGame) {
@@ -102,6 +118,43 @@ TEST_F(Tavrel, ThreeVideosEachBuyA128ThatIsKept) {
         EXPECT_EQ(ShownBoard(), "2_2=128");
     }
     EXPECT_FALSE(Has("OnClickWatchRefresh"));
+}
+
+TEST_F(Tavrel, ARefreshPaidForDuringATurnComesBeforeItsGameOverTest) {
+    DropAndGetADomino();
+    player.Settle();
+    ASSERT_TRUE(Has("ReviveDialog"));
+
+    DropAndGetADomino();
+    RewardRefreshVideo();
+    EXPECT_EQ(StoredText("KEY_NEXT_INFO_"), "0,1,7");
+    EXPECT_EQ(StoredInt("KEY_REFRESH_"), 1);
+    player.Settle();
+    EXPECT_FALSE(Has("ReviveDialog"));
+    EXPECT_EQ(Text("OnClickWatchRefresh/Count"), "×2");
+    PlayOn({3, 3});
+    EXPECT_EQ(Text("blockLayer/3_3"), "128");
+}
+
+TEST_F(Tavrel, ARefreshThatComesWhenTheGameIsOverWaitsOnlyForARevive) {
+    SetAds(AdMode::REWARD);
+    DropAndGetADomino();
+    player.Settle();
+    RewardRefreshVideo();
+    Wait(0.6);
+    Press("OnClickReviveCoin");
+    Wait(2);
+    EXPECT_EQ(StoredText("KEY_NEXT_INFO_"), "0,1,7");
+    EXPECT_EQ(Text("Shape_0"), "128");
+    EXPECT_TRUE(player.MakeMove());
+
+    StoreInt("KEY_COIN_REVIVE_", 2);
+    DropAndGetADomino();
+    player.Settle();
+    RewardRefreshVideo();
+    EXPECT_EQ(StoredInt("KEY_REFRESH_"), 0);
+    EXPECT_EQ(StoredText("KEY_NEXT_INFO_"), "");
+    WaitFor("DialogOverMerged");
 }
 
 TEST_F(Tavrel, TheControllerAnswersQuestionsAboutTheBoard) {

@@ -5,10 +5,12 @@
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/desktop/sqlite_store.h"
+#include "shell/core/game_config.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/whole_app/harness/random_player.h"
 #include "tests/whole_app/harness/screen.h"
@@ -29,6 +31,32 @@ constexpr int KILLS_PER_STORE = 50;
 /// Every so many kills fall on the opening of the store.
 constexpr int EARLY_KILL_PERIOD = 10;
 constexpr int LONGEST_OPENING_MICROSECONDS = 3000 * SLOWNESS;
+/// Every so many kills fall in the middle of a turn, so many frames into it at most.
+constexpr int MID_TURN_KILL_PERIOD = 4;
+constexpr int LATEST_FRAME_IN_TURN = 150;
+/// How long a child may look for a turn to be killed in.
+constexpr int TURN_PATIENCE_MILLISECONDS = 5000 * SLOWNESS;
+
+struct TurnGame {
+    const char* id;
+    const char* scene;
+};
+
+/// The games that store a turn ahead of its chain.
+constexpr std::array TURN_GAMES{TurnGame{GameConfig::GAME_ZANTH, SceneController::GAME_ZANTH},
+                                TurnGame{GameConfig::GAME_MERGED, SceneController::GAME_MERGED},
+                                TurnGame{GameConfig::GAME_SHOOT_2048, SceneController::GAME_SHOOT_2048}};
+
+bool TurnWaits(const StoredValues& values, const TurnGame& game) {
+    const auto cells = values.find(std::string("KEY_UNSETTLED_CELLS_") + game.id);
+    const auto* text = cells == values.end() ? nullptr : std::get_if<std::string>(&cells->second);
+    return text && !text->empty();
+}
+
+/// Whether a game's turn waits to be finished.
+bool AnyTurnWaits(const StoredValues& values) {
+    return std::ranges::any_of(TURN_GAMES, [&](const TurnGame& game) { return TurnWaits(values, game); });
+}
 
 std::size_t Digest(const StoredValues& values) {
     constexpr std::size_t MIXER = 1'000'003;
@@ -45,6 +73,8 @@ struct Report {
     /// A frame has ended with these values, so the player has seen them. Otherwise they are only
     /// about to be committed.
     bool seen = false;
+    /// The child stands still in the middle of a turn, and waits to be killed.
+    bool inTurn = false;
 };
 
 /// The real store, which tells of each commit before it begins.
@@ -65,20 +95,32 @@ private:
     std::function<void()> announce;
 };
 
-[[noreturn]] void PlayUntilKilled(const std::filesystem::path& folder, std::uint64_t seed, int pipe) {
+/// With `inTurn`, the child stops so many frames into a turn, chosen by the seed.
+[[noreturn]] void PlayUntilKilled(const std::filesystem::path& folder, std::uint64_t seed, int pipe,
+                                  bool inTurn) {
     try {
         Playtest app({.seed = seed});
         Report last;
-        const auto report = [&](bool seen) {
-            const Report now{Digest(app.GetStore().Values()), seen};
-            if (now.digest == last.digest && now.seen == last.seen) return;
+        const auto report = [&](bool seen, bool stopped = false) {
+            const Report now{Digest(app.GetStore().Values()), seen, stopped};
+            if (now.digest == last.digest && now.seen == last.seen && !stopped) return;
             last = now;
             if (write(pipe, &now, sizeof now) != sizeof now) _exit(1);
         };
         AnnouncingStore store(folder, app.Recorded(), [&] { report(false); });
         app.GetStore() = KeyValueStore(store);
         RandomPlayer player(app, seed);
-        player.AfterEachFrame([&] { report(true); });
+        const int stopFrame = Random(seed).Range(0, LATEST_FRAME_IN_TURN);
+        int framesInTurn = 0;
+        player.AfterEachFrame([&] {
+            report(true);
+            framesInTurn = AnyTurnWaits(app.GetStore().Values()) ? framesInTurn + 1 : 0;
+            if (inTurn && framesInTurn > stopFrame) {
+                report(true, true);
+                while (true)
+                    pause();
+            }
+        });
         try {
             player.Play(std::numeric_limits<int>::max());
         } catch (const std::exception& fault) {
@@ -92,31 +134,51 @@ private:
     _exit(1);
 }
 
-/// Lets a child play on the store for a moment, and kills it. Returns the digests that the store may
-/// have now: that of the child's last frame, and those of the commits that it began after it.
-std::set<std::size_t> PlayAndKill(const std::filesystem::path& folder, int round, std::size_t digestBefore) {
+struct Killing {
+    /// The digests that the store may have now: that of the child's last frame, and those of the
+    /// commits that it began after it.
+    std::set<std::size_t> allowed;
+    /// The child was killed in the middle of a turn.
+    bool inTurn = false;
+};
+
+/// Lets a child play on the store for a moment, and kills it.
+Killing PlayAndKill(const std::filesystem::path& folder, int round, std::size_t digestBefore) {
+    const bool early = round % EARLY_KILL_PERIOD == 0;
+    const bool inTurn = !early && round % MID_TURN_KILL_PERIOD == MID_TURN_KILL_PERIOD - 1;
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0) throw std::runtime_error("cannot make a pipe");
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("cannot start a child");
     if (child == 0) {
         close(ends[0]);
-        PlayUntilKilled(folder, round, ends[1]);
+        PlayUntilKilled(folder, round, ends[1], inTurn);
     }
     close(ends[1]);
 
     std::set<std::size_t> allowed{digestBefore};
+    bool stopped = false;
     const auto readReport = [&] {
         Report report;
         if (read(ends[0], &report, sizeof report) != sizeof report) return false;
         if (report.seen) allowed.clear();
         allowed.insert(report.digest);
+        stopped = stopped || report.inTurn;
         return true;
     };
-    const bool early = round % EARLY_KILL_PERIOD == 0;
-    if (!early) readReport();
-    const int life = Random(round).Range(0, early ? LONGEST_OPENING_MICROSECONDS : LONGEST_LIFE_MICROSECONDS);
-    std::this_thread::sleep_for(std::chrono::microseconds(life));
+    if (inTurn) {
+        pollfd reports{.fd = ends[0], .events = POLLIN, .revents = 0};
+        const auto giveUp =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(TURN_PATIENCE_MILLISECONDS);
+        while (!stopped && std::chrono::steady_clock::now() < giveUp && poll(&reports, 1, 10) >= 0) {
+            if ((reports.revents & POLLIN) != 0 && !readReport()) break;
+        }
+    } else {
+        if (!early) readReport();
+        const int life =
+            Random(round).Range(0, early ? LONGEST_OPENING_MICROSECONDS : LONGEST_LIFE_MICROSECONDS);
+        std::this_thread::sleep_for(std::chrono::microseconds(life));
+    }
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -124,7 +186,7 @@ std::set<std::size_t> PlayAndKill(const std::filesystem::path& folder, int round
     while (readReport()) {
     }
     close(ends[0]);
-    return allowed;
+    return {allowed, stopped};
 }
 
 /// Opens a copy, so that the next child too meets the files as the kill left them.
@@ -147,6 +209,19 @@ std::map<std::string, StoredValues> SavedGames(const StoredValues& values) {
     return games;
 }
 
+/// A turn that a kill has cut short is finished by the next visit to its game.
+void ExpectTurnFinished(Playtest& app, const TurnGame& game) {
+    constexpr double LONGEST_TURN_SECONDS = 30;
+    for (double waited = 0; waited < LONGEST_TURN_SECONDS && TurnWaits(app.GetStore().Values(), game);
+         ++waited) {
+        app.Wait(1);
+    }
+    // A turn that ends the game may leave its cells behind a game that will not be continued.
+    const bool over = app.GetStore().GetInt(std::string("KEY_GAMEOVER_") + game.id) == 1;
+    EXPECT_TRUE(!TurnWaits(app.GetStore().Values(), game) || over)
+        << "the turn of " << game.id << " is not finished";
+}
+
 void PlayEveryGame(const StoredValues& values, std::uint64_t seed) {
     Playtest app({.seed = seed});
     for (const auto& [key, value] : values) {
@@ -157,6 +232,9 @@ void PlayEveryGame(const StoredValues& values, std::uint64_t seed) {
     for (const char* scene : SCENES) {
         if (scene == std::string(SceneController::INDEX_SCENE)) continue;
         app.Launch(scene);
+        for (const TurnGame& game : TURN_GAMES) {
+            if (game.scene == std::string(scene) && TurnWaits(values, game)) ExpectTurnFinished(app, game);
+        }
         SteadyPlayer(app, seed).GoOn();
     }
 }
@@ -165,20 +243,25 @@ TEST(Kill, LosesNothingThatAFrameHasShown) {
     std::optional<ScratchFolder> folder;
     StoredValues values;
     int roundsWithNewSave = 0;
+    int killsInTurns = 0;
     for (int round = 0; round < KILLS && !HasFailure(); ++round) {
         SCOPED_TRACE(fmt::format("kill {}", round));
         if (round % KILLS_PER_STORE == 0) {
             folder.emplace();
             values.clear();
         }
-        const std::set<std::size_t> allowed = PlayAndKill(folder->Path(), round, Digest(values));
+        const Killing killing = PlayAndKill(folder->Path(), round, Digest(values));
         const StoredValues before = std::exchange(values, ReadStore(folder->Path()));
-        EXPECT_TRUE(allowed.contains(Digest(values))) << "the store is not as any commit was to leave it";
+        EXPECT_TRUE(killing.allowed.contains(Digest(values)))
+            << "the store is not as any commit was to leave it";
+        if (killing.inTurn && AnyTurnWaits(values)) ++killsInTurns;
         EXPECT_NO_THROW(PlayEveryGame(values, round));
         if (SavedGames(values) != SavedGames(before)) ++roundsWithNewSave;
     }
-    fmt::print("{} kills, {} of them after a saved game had changed\n", KILLS, roundsWithNewSave);
+    fmt::print("{} kills, {} of them after a saved game had changed, {} in the middle of a turn\n", KILLS,
+               roundsWithNewSave, killsInTurns);
     EXPECT_GT(roundsWithNewSave, 0) << "no child lived long enough to play";
+    EXPECT_GT(killsInTurns, 0) << "no kill fell in the middle of a turn";
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ void MergeGameData::SetRefreshTime(int time) {
 void MergeGameData::ClearGameData() {
     GameData::ClearGameData();
     SetRefreshTime(0);
+    unsettledTurn.Clear();
 }
 
 int MergeGameData::GetHammerUseCount() const {

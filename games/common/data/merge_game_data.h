@@ -1,8 +1,10 @@
 #pragma once
 
 #include "games/common/data/game_data_utils.h"
+#include "games/common/data/unsettled_turn.h"
 
-/// What Zanth and the square game store besides: the tray, its refreshes and the hammer count.
+/// What Zanth and the square game store besides: the tray, its refreshes, the turn that a relaunch
+/// is to finish, and the hammer count.
 class MergeGameData : public GameData {
 public:
     /// For each piece in the tray: its slot, its shape id, then the power of each of its tiles.
@@ -14,13 +16,17 @@ public:
     void SaveShapeInfo(const std::vector<std::string>& shapeInfoList);
     int GetRefreshTime() const;
     void SetRefreshTime(int time);
+    UnsettledTurn& GetUnsettledTurn() { return unsettledTurn; }
     void ClearGameData() override;
 
     int GetHammerUseCount() const;
     void AddHammerUseTime();
 
 protected:
-    using GameData::GameData;
+    explicit MergeGameData(const std::string& gameId) : GameData(gameId), unsettledTurn(gameId) {}
+
+private:
+    UnsettledTurn unsettledTurn;
 };
 
 /// The static face of a merge game's data.

@@ -84,17 +84,15 @@ void GameMergedController::OnClickWatchRefresh() {
     ShowMessage("Ads not ready!");
 }
 
-Routine GameMergedController::GrantRefresh() {
+void GameMergedController::GrantRefresh() {
     constexpr float REFRESH_DELAY = 0.5F;
-    // A video takes some frames to open, in which the player may have begun a move.
-    while (!CanOperate()) {
-        co_await NextFrame();
-    }
-    DisableUserOp();
+    // A video takes some frames to open, in which the player may have begun a move; the refresh
+    // then waits for that move's end, and comes before its game-over test.
+    if (IsGivenUp()) return;
     ++refreshTime;
     SaveRefreshTime();
     UpdateRefreshLabel();
-    DoRefresh(REFRESH_DELAY);
+    GiveRefresh(REFRESH_DELAY);
 }
 
 void GameMergedController::GiveCoinBonus(Vec2 worldPos, int amount, bool /*showAdsOnComplete*/) {

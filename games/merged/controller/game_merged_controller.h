@@ -40,7 +40,7 @@ private:
     void PlayDropSound() const override;
     void UpdateRefreshLabel();
     void OnClickWatchRefresh();
-    Routine GrantRefresh();
+    void GrantRefresh();
 
     // Merges and explosions: game_merged_controller_turn.cpp
     float MergeInto(TileView& root, const TileMerge::Board::Group& group) override;

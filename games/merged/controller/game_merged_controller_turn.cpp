@@ -44,7 +44,7 @@ void GameMergedController::OnUpgraded(TileView& block, int blocksMerged) {
         return;
     }
     if (power == UtilsMerged::SPECIAL_POWER) {
-        DailyTaskUtils::AddDaily7Made();
+        if (CountNow()) DailyTaskUtils::AddDaily7Made();
         RefreshDailyProgress();
     }
     AddScore(block.Position(), (power - 1) * blocksMerged * mergeCombo);

@@ -77,7 +77,7 @@ void Drop2048Controller::OnSave() {
     DataDrop2048Utils::SetPlaySeconds(playedTime);
 }
 
-void Drop2048Controller::Resume(std::vector<int> nextInfo) {
+void Drop2048Controller::Resume(std::vector<int> nextInfo, std::vector<Coords> /*unsettledCells*/) {
     if (nextInfo.empty()) nextInfo = {GeneratePower(), nextBlockCol, GeneratePower()};
     nextBlockCol = nextInfo[1];
     PlaceCurrentBlock(nextInfo[0]);

@@ -30,7 +30,7 @@ private:
     BlockView& AddBlockView(Node& parent) override;
     void PlaceCurrentBlock(int power) override;
     std::vector<int> NextInfo(int power, int powerAfter) const override;
-    void Resume(std::vector<int> nextInfo) override;
+    void Resume(std::vector<int> nextInfo, std::vector<Coords> unsettledCells) override;
     void OnPlainStart() override { ShowTap2PlayPanel(); }
     void OnGuideMove(int col) override { nextBlockCol = col; }
     void OnSave() override;

@@ -68,7 +68,7 @@ void NumberGameController::ContinueGame(SavedNumberGame saved) {
     reviveTimeAd = saved.reviveTimeAd;
     reviveTimeCoin = saved.reviveTimeCoin;
     statsListOfGame = std::move(saved.stats);
-    Resume(std::move(saved.nextInfo));
+    Resume(std::move(saved.nextInfo), std::move(saved.unsettledCells));
     if (HasShowNextBuff()) ShowNextBlock();
 }
 
@@ -87,7 +87,8 @@ SavedNumberGame NumberGameController::Snapshot(int power, int powerAfter) const 
             .score = currentScore,
             .reviveTimeAd = reviveTimeAd,
             .reviveTimeCoin = reviveTimeCoin,
-            .stats = statsListOfGame};
+            .stats = statsListOfGame,
+            .unsettledCells = {}};
 }
 
 void NumberGameController::Save(const SavedNumberGame& game) {

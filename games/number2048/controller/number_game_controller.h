@@ -97,8 +97,9 @@ protected:
     virtual void PlaceCurrentBlock(int power) = 0;
     /// The two blocks to come, in the form of `nextInfoForm`.
     virtual std::vector<int> NextInfo(int power, int powerAfter) const = 0;
-    /// Continues a saved game, whose board and score are back. `nextInfo` may be empty.
-    virtual void Resume(std::vector<int> nextInfo) = 0;
+    /// Continues a saved game, whose board and score are back. `nextInfo` may be empty, and so is
+    /// `unsettledCells` but for a turn that was stored ahead of its chain.
+    virtual void Resume(std::vector<int> nextInfo, std::vector<Coords> unsettledCells) = 0;
     /// Merges a match of two or more. Returns how long the chain waits for it.
     virtual float DoCombine(const Blocks& match) = 0;
     /// A turn has ended, and the next block is about to appear.

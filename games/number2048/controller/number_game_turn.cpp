@@ -133,7 +133,7 @@ int NumberGameController::AddScore(int power) {
 
     data.AddNumberStats(power, 1);
     statsListOfGame.Add(power, 1);
-    if (traits.dailyPowers.Contains(power)) {
+    if (traits.dailyPowers.Contains(power) && data.CountNow()) {
         DailyTaskUtils::AddDailyNumberGet(data.GameId(), power);
         RefreshDailyProgress();
     }

@@ -75,19 +75,21 @@ std::vector<int> Shoot2048Controller::NextInfo(int power, int powerAfter) const 
     return {power, powerAfter};
 }
 
-void Shoot2048Controller::Resume(std::vector<int> nextInfo) {
+void Shoot2048Controller::Resume(std::vector<int> nextInfo, std::vector<Coords> unsettledCells) {
     if (nextInfo.empty()) nextInfo = {GeneratePower(), GeneratePower()};
     PlaceCurrentBlock(nextInfo[0]);
     nextPower = nextInfo[1];
 
-    if (auto cells = DataShootUtils::GetUnsettledCells(); !cells.empty()) {
+    if (!unsettledCells.empty()) {
         Hold();
-        StartGoodsTurn(std::move(cells), RESUMED_TURN_WAIT);
+        StartGoodsTurn(std::move(unsettledCells), RESUMED_TURN_WAIT);
+        DataShootUtils::GetUnsettledTurn().Resume();
     }
 }
 
+// The game is saved as a booster's turn begins, and again once it is over.
 void Shoot2048Controller::OnSave() {
-    DataShootUtils::SaveUnsettledCells(unsettledCells);
+    DataShootUtils::GetUnsettledTurn().SaveUnsettledCells(unsettledCells);
 }
 
 void Shoot2048Controller::OnRestart() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "games/common/data/game_data_utils.h"
+#include "shell/core/coords.h"
 #include "shell/core/count_map.h"
 
 /// What Vadiv 2048 and Drop 2048 store besides: the blocks to come, the merges counted by the power
@@ -16,6 +17,12 @@ public:
     void SaveNextInfo(const std::vector<int>& nextInfo);
     std::optional<CountMap> GetBlockStatsOfSavedGame() const;
     void SaveBlockStatsOfGame(const CountMap& statsDic);
+    /// The cells of a turn that was stored ahead of its chain: empty when none waits, nothing when
+    /// damaged. A game that stores no such turn has none.
+    virtual std::optional<std::vector<Coords>> GetUnsettledCells() const { return std::vector<Coords>{}; }
+    /// Whether a daily count of the running turn is to be counted now: not when a run of this turn
+    /// before a relaunch has counted it.
+    virtual bool CountNow() { return true; }
     void ClearGameData() override;
 
     // The merges of all time

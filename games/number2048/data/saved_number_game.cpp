@@ -19,7 +19,9 @@ std::optional<SavedNumberGame> SavedNumberGame::Load(const NumberGameData& data,
         nextInfo && (nextInfo->empty() || std::ranges::equal(*nextInfo, nextInfoForm, isWithin));
 
     const auto stats = data.GetBlockStatsOfSavedGame();
-    if (!board || !nextInfoIsSound || !stats) {
+    const auto cells = data.GetUnsettledCells();
+    const auto isOnBoard = [shape](Coords cell) { return shape.Contains(cell); };
+    if (!board || !nextInfoIsSound || !stats || !cells || !std::ranges::all_of(*cells, isOnBoard)) {
         LogError("The saved game of " + data.GameId() + " is damaged; a new game begins");
         return std::nullopt;
     }
@@ -28,7 +30,8 @@ std::optional<SavedNumberGame> SavedNumberGame::Load(const NumberGameData& data,
                            .score = data.GetCurrentScore(),
                            .reviveTimeAd = data.GetReviveTimeAd(),
                            .reviveTimeCoin = data.GetReviveTimeCoin(),
-                           .stats = *stats};
+                           .stats = *stats,
+                           .unsettledCells = *cells};
 }
 
 void SavedNumberGame::Save(NumberGameData& data) const {

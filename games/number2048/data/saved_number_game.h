@@ -17,6 +17,8 @@ struct SavedNumberGame {
     int reviveTimeAd = 0;
     int reviveTimeCoin = 0;
     CountMap stats;
+    /// The cells of a booster's turn that was stored ahead of its chain, which is to run again.
+    std::vector<Coords> unsettledCells;
 
     /// Nothing when the game is over, has no blocks, or is damaged, which is logged. `nextInfoForm`
     /// gives the range of each number of the next info; one of another length is left out.

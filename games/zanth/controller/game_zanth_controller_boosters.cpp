@@ -121,6 +121,7 @@ void GameZanthController::DoSwapBlocks(HexBlockSc& b1, HexBlockSc& b2) {
         const Coords firstCell = b1.GetCoords();
         sendTo(b1, b2.GetCoords());
         sendTo(b2, firstCell);
+        BeginTurn();
         CheckNextAction(TURN_DELAY_AFTER_SWAP);
     }
     ResetGoods();

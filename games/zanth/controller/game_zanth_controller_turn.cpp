@@ -39,7 +39,7 @@ void GameZanthController::OnUpgraded(TileView& block, int /*blocksMerged*/) {
     const int power = block.GetPower();
     if (mergeCombo > 1) textComboCorner->ShowComboCorner(mergeCombo);
     if (power == TileMerge::EXPLODING_POWER) {
-        DailyTaskUtils::AddDailyNumberGet(GAME_NAME, power);
+        if (CountNow()) DailyTaskUtils::AddDailyNumberGet(GAME_NAME, power);
         RefreshDailyProgress();
         CommonUtils::VibrateLong();
         AudioManager::Instance().PlayMerge2048();

@@ -49,6 +49,12 @@ void AddDailyTasks(KeyTable& table) {
     }
 }
 
+/// The cells of a turn that a relaunch is to finish, and what it has counted.
+void AddUnsettledTurn(KeyTable& table, const std::string& game, const std::string& over) {
+    table.Add(TEXT, {"KEY_UNSETTLED_CELLS_"}, game, over);
+    table.Add(NUMBER, {"KEY_UNSETTLED_COUNTED_"}, game, over);
+}
+
 /// The keys that the tile and number games have alike. Returns the game's game-over key.
 std::string AddMergingGame(KeyTable& table, const std::string& game) {
     std::string over = "KEY_GAMEOVER_" + game;
@@ -61,7 +67,9 @@ std::string AddMergingGame(KeyTable& table, const std::string& game) {
 
 void AddTileGames(KeyTable& table) {
     for (const char* game : {GAME_ZANTH, GAME_MERGED}) {
-        table.Add(NUMBER, {"KEY_REFRESH_"}, game, AddMergingGame(table, game));
+        const std::string over = AddMergingGame(table, game);
+        table.Add(NUMBER, {"KEY_REFRESH_"}, game, over);
+        AddUnsettledTurn(table, game, over);
         table.Add(NUMBER, {"KEY_HAMMER_USE_"}, game);
     }
     table.Add(RECORD, {"KEY_HEX_LEVEL"});
@@ -70,7 +78,8 @@ void AddTileGames(KeyTable& table) {
 
 void AddNumberGames(KeyTable& table) {
     const std::string shootOver = AddMergingGame(table, GAME_SHOOT_2048);
-    table.Add(TEXT, {"KEY_BLOCK_STATS_GAME_", "KEY_UNSETTLED_CELLS_"}, GAME_SHOOT_2048, shootOver);
+    table.Add(TEXT, {"KEY_BLOCK_STATS_GAME_"}, GAME_SHOOT_2048, shootOver);
+    AddUnsettledTurn(table, GAME_SHOOT_2048, shootOver);
     table.Add(TEXT, {"KEY_BLOCK_STATS_ALL_"}, GAME_SHOOT_2048);
 
     const std::string dropOver = AddMergingGame(table, GAME_DROP_2048);

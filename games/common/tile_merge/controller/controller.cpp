@@ -28,10 +28,15 @@ void Controller::OnStart() {
     AdsManager::Instance().ShowBanner();
 
     if (!setup.restoreGame || data.IsGameOver()) data.ClearGameData();
-    InitGame(guideMode ? SavedGame{setup.guide.board, std::nullopt} : LoadGame());
+    const SavedGame game = guideMode ? SavedGame{setup.guide.board, std::nullopt, {}} : LoadGame();
+    InitGame(game);
     data.SetGameOver(false);
-    EnableUserOp();
-    CheckFirstPiece();
+    if (game.unsettledCells.empty()) {
+        EnableUserOp();
+        CheckFirstPiece();
+    } else {
+        ResumeTurn(game.unsettledCells);
+    }
 
     RefreshCoinAmount();
     RefreshDailyProgress();
@@ -41,8 +46,10 @@ void Controller::OnStart() {
 SavedGame Controller::LoadGame() {
     const auto boardInfo = setup.data.GetBoardInfo();
     const auto shapeInfo = setup.data.GetShapeInfo();
-    if (boardInfo && shapeInfo) {
-        if (auto game = ParseSavedGame(setup.geometry, *boardInfo, *shapeInfo)) return std::move(*game);
+    const auto cells = setup.data.GetUnsettledTurn().GetUnsettledCells();
+    if (boardInfo && shapeInfo && cells) {
+        if (auto game = ParseSavedGame(setup.geometry, *boardInfo, *shapeInfo, *cells))
+            return std::move(*game);
     }
     LogError("The saved game of " + setup.data.GameId() + " is damaged; starting a new one");
     setup.data.ClearGameData();
@@ -65,6 +72,27 @@ void Controller::InitGame(const SavedGame& game) {
     OnShapeChanged();
 }
 
+void Controller::ResumeTurn(const std::vector<Coords>& cells) {
+    // Time to see the board before the turn goes on.
+    constexpr float RESUMED_TURN_WAIT = 0.5F;
+    for (const Coords cell : cells) {
+        QueueForMerge(*GetBlock(cell));
+    }
+    setup.data.GetUnsettledTurn().Resume();
+    CheckNextAction(RESUMED_TURN_WAIT);
+}
+
+void Controller::BeginTurn() {
+    if (guideMode) return;
+    std::vector<Coords> cells;
+    for (const auto& block : blockCheckList) {
+        cells.push_back(block->GetCoords());
+    }
+    SaveBoardInfo();
+    SaveShapeInfo();
+    setup.data.GetUnsettledTurn().SaveUnsettledCells(cells);
+}
+
 Routine Controller::CheckFirstPiece() {
     // A game that was left in the middle of a turn can come back with a piece that fits nowhere.
     // This waits behind the start's saves, which would otherwise bring back a game given up here.
@@ -73,6 +101,10 @@ Routine Controller::CheckFirstPiece() {
 }
 
 void Controller::EnableUserOp() {
+    if (refreshPending) {
+        DoRefresh(PENDING_REFRESH_SECONDS);
+        return;
+    }
     canOperate = true;
     SaveBoardAndShape();
 }
@@ -93,6 +125,10 @@ void Controller::SaveBoardInfo() {
 }
 
 void Controller::SaveShapeInfo() {
+    if (refreshPending) {
+        setup.data.SaveShapeInfo({ToShapeEntry(TRAY_SLOT, RefreshGift())});
+        return;
+    }
     std::vector<std::string> entries;
     for (const auto& shape : layout.shapeLayer->Children<PieceView>()) {
         entries.push_back(shape->GetShapeInfoAsString());

@@ -22,6 +22,9 @@ namespace TileMerge {
 ///
 /// The tiles in `blockLayer` are the board. One thing happens at a time: `canOperate` is off from
 /// the touch that takes a piece until all that follows from it is over.
+///
+/// A turn is stored as it begins, as an `UnsettledTurn`: the board with the move, the tray, and the
+/// tiles that the chain is to examine. A relaunch in the middle of it runs the chain again from there.
 class Controller : public GameScene, public ITrayPlayer {
 public:
     static constexpr const char* NODE_NAME = "GameController";
@@ -51,6 +54,10 @@ public:
     std::vector<int> GenerateNumbers(int count) const;
     /// After `delay` seconds, swaps the tray's piece for a single 128, and then takes input.
     Routine DoRefresh(float delay);
+    /// A refresh has been paid for: the 128 is stored at once, and shown now if the game takes input,
+    /// or else as soon as it stops for the player: when the piece in hand is back, or at the end of
+    /// the running turn, before its game-over test. Nothing, once the game has been given up.
+    void GiveRefresh(float delay);
     int GetRefreshTimeLeft() const;
 
     // Start, saves and buttons: controller.cpp
@@ -138,6 +145,13 @@ protected:
 
     // Steps for a game's own use
 
+    /// For each daily count that a turn makes, in order: whether to count it now. Not when the turn
+    /// is being run again after a relaunch, and had counted it before.
+    bool CountNow() { return setup.data.GetUnsettledTurn().Count(); }
+    /// Outside the guide, stores the board and the tray as they are now, with the tiles queued for the
+    /// chain, which is to follow.
+    void BeginTurn();
+    bool IsGivenUp() const { return givenUp; }
     void OnClickOptions();
     void OnClickDailyTask();
     void SaveBoardInfo();
@@ -169,20 +183,28 @@ protected:
 private:
     /// Both games report to the analytics as this level.
     static constexpr int ANALYTICS_LEVEL = 4;
+    /// Before the show of a refresh that has waited.
+    static constexpr float PENDING_REFRESH_SECONDS = 0.2F;
 
     // controller.cpp
     SavedGame LoadGame();
     void InitGame(const SavedGame& game);
     Routine CheckFirstPiece();
+    /// Runs the chain of a turn that a quit has cut short.
+    void ResumeTurn(const std::vector<Coords>& cells);
     void SaveShapeInfo();
 
     // controller_board.cpp
+    /// The piece that a refresh brings.
+    static Piece RefreshGift();
     void InitGrids();
     void AddBlocks(const std::vector<Tile>& tiles);
     PieceView& AddEmptyShape();
     PieceView& AddShape(const Piece& piece);
     void SolutionCheckForShapes();
     Routine OnShapeChanged();
+    /// The show of `DoRefresh`, without taking input at its end.
+    Routine RefreshTray(float delay);
 
     // controller_touch.cpp
     bool CanTake(const PieceView& shape) const;
@@ -217,6 +239,9 @@ private:
 
     Setup setup;
     bool canOperate = false;
+    bool givenUp = false;
+    /// A refresh is paid for and stored, and waits for the game to stop for the player.
+    bool refreshPending = false;
     /// The piece under the finger, and the cells that its tiles would take.
     Handle<PieceView> currentShape;
     std::vector<Coords> currentMatchGrids;

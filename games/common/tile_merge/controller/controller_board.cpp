@@ -118,10 +118,30 @@ int Controller::GetRefreshTimeLeft() const {
     return CommonConstants::REFRESH_TIME - refreshTime;
 }
 
+Piece Controller::RefreshGift() {
+    return {SINGLE_SHAPE_ID, {HIGHEST_DEALT_POWER}};
+}
+
 Routine Controller::DoRefresh(float delay) {
-    const Piece gift{SINGLE_SHAPE_ID, {HIGHEST_DEALT_POWER}};
+    co_await RefreshTray(delay);
+    EnableUserOp();
+}
+
+void Controller::GiveRefresh(float delay) {
+    if (givenUp) return;
+    if (canOperate) {
+        DisableUserOp();
+        DoRefresh(delay);
+        return;
+    }
+    refreshPending = true;
+    SaveShapeInfo();
+}
+
+Routine Controller::RefreshTray(float delay) {
     // Stored ahead of the show, so that a quit cannot lose it.
-    setup.data.SaveShapeInfo({ToShapeEntry(TRAY_SLOT, gift)});
+    refreshPending = true;
+    SaveShapeInfo();
 
     co_await Seconds(delay);
     AudioManager::Instance().PlayMagic();
@@ -131,8 +151,8 @@ Routine Controller::DoRefresh(float delay) {
 
     co_await Seconds(REFRESH_GAP_SECONDS);
     layout.shapeLayer->DestroyChildren();
-    Effects::PopIn(AddShape(gift), REFRESH_GROW_SECONDS);
-    EnableUserOp();
+    Effects::PopIn(AddShape(RefreshGift()), REFRESH_GROW_SECONDS);
+    refreshPending = false;
 }
 
 }  // namespace TileMerge

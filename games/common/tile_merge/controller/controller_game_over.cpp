@@ -71,11 +71,13 @@ Routine Controller::AfterRevive() {
 
     co_await EndOfFrame();
     SolutionCheckForShapes();
-    canOperate = true;
+    EnableUserOp();
 }
 
 void Controller::OnGiveUp() {
     canOperate = false;
+    givenUp = true;
+    refreshPending = false;
     PutBack();
     setup.data.ClearGameData();
     AudioManager::Instance().PlayNoMove();

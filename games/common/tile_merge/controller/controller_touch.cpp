@@ -105,6 +105,7 @@ void Controller::Drop() {
 
     FillShapes();
     OnShapeChanged();
+    BeginTurn();
     PlayDropSound();
     if (guideMode) HideGuide();
     CheckNextAction(DROP_SETTLE_SECONDS);

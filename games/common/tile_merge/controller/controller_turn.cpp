@@ -101,12 +101,15 @@ Routine Controller::NextRound(float delay) {
 
     if (guideMode) {
         OnGuideStepComplete(GUIDE_STEP_GAP_SECONDS);
-    } else {
-        SaveBoardInfo();
-        setup.data.SetCurrentScore(currentScore);
-        SolutionCheckForShapes();
-        CheckGameOver();
+        co_return;
     }
+    SaveBoardInfo();
+    setup.data.SetCurrentScore(currentScore);
+    setup.data.GetUnsettledTurn().Clear();
+    // A refresh that came during the turn may save the game.
+    if (refreshPending) co_await RefreshTray(PENDING_REFRESH_SECONDS);
+    SolutionCheckForShapes();
+    CheckGameOver();
 }
 
 Routine Controller::ShowComboEffect(float crushDelay, int combo) {

@@ -39,14 +39,20 @@ std::optional<Piece> ParsePiece(const Geometry& geometry, const std::vector<int>
 }  // namespace
 
 std::optional<SavedGame> ParseSavedGame(const Geometry& geometry, const std::vector<int>& boardInfo,
-                                        const std::vector<std::vector<int>>& shapeInfo) {
+                                        const std::vector<std::vector<int>>& shapeInfo,
+                                        const std::vector<Coords>& unsettledCells) {
     const std::optional<std::vector<Tile>> tiles = ParseTiles(geometry, boardInfo);
     if (!tiles || shapeInfo.size() > 1) return std::nullopt;
-    if (shapeInfo.empty()) return SavedGame{*tiles, std::nullopt};
-
-    const std::optional<Piece> piece = ParsePiece(geometry, shapeInfo.front());
-    if (!piece) return std::nullopt;
-    return SavedGame{*tiles, piece};
+    for (auto cell = unsettledCells.begin(); cell != unsettledCells.end(); ++cell) {
+        const bool holdsTile = std::ranges::find(*tiles, *cell, &Tile::cell) != tiles->end();
+        if (!holdsTile || std::find(unsettledCells.begin(), cell, *cell) != cell) return std::nullopt;
+    }
+    std::optional<Piece> piece;
+    if (!shapeInfo.empty()) {
+        piece = ParsePiece(geometry, shapeInfo.front());
+        if (!piece) return std::nullopt;
+    }
+    return SavedGame{*tiles, piece, unsettledCells};
 }
 
 std::vector<int> ToBoardInfo(const std::vector<Tile>& tiles) {
