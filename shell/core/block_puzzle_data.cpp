@@ -3,18 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/app_state.h"
-#include "engine/host/key_value_store.h"
+#include "shell/core/best_score.h"
+#include "shell/core/stored_game.h"
 #include "shell/core/stored_values.h"
 
 namespace {
-
-// The game id follows these.
-constexpr const char* KEY_1010_BOARD = "KEY_1010_BOARD";
-constexpr const char* KEY_1010_SHAPE = "KEY_1010_SHAPE";
-constexpr const char* KEY_1010_SCORE = "KEY_1010_SCORE";
-constexpr const char* KEY_1010_GAME_OVER = "KEY_1010_GAMEOVER";
-constexpr const char* KEY_1010_AD_REVIVE_TIME = "KEY_1010_REVIVE_TIME";
-constexpr const char* KEY_1010_STAR_REVIVE_TIME = "KEY_1010_STAR_REVIVE";
 
 constexpr const char* KEY_1010_BEST = "KEY_1010_BEST";
 constexpr const char* KEY_1010_UNLOCKED_SHAPES = "KEY_1010_UNLOCK_SHAPES";
@@ -23,10 +16,20 @@ constexpr const char* KEY_WATCH_VIDEO_TIME = "KEY_WATCH_AD_TIME";
 constexpr const char* KEY_HAMMER_USE_TIME = "KEY_HAMMER_USE";
 constexpr const char* KEY_PLAY_TIMES = "KEY_PLAY_TIMES";
 
-constexpr std::size_t TRIPLE = 3;
+/// The shapes on offer take the place of the pieces to come; the revives are the hammers.
+constexpr StoredGameKeys KEY_1010_GAME{"KEY_1010_SCORE",    "KEY_1010_BOARD",       "KEY_1010_SHAPE",
+                                       "KEY_1010_GAMEOVER", "KEY_1010_REVIVE_TIME", "KEY_1010_STAR_REVIVE"};
+
+constexpr std::size_t NUMBERS_PER_SHAPE = 3;
+
+StoredGame SavedGame(const std::string& game) {
+    return {KEY_1010_GAME, game};
+}
 
 struct LoadedValues {
-    int bestScore = Stored::ReadCount(KEY_1010_BEST);
+    LoadedValues() { bestScore.Load(); }
+
+    BestScore bestScore{KEY_1010_BEST};
     std::vector<int> unlockedGroups = Stored::ReadList(KEY_1010_UNLOCKED_SHAPES, Stored::NOT_NEGATIVE);
     std::vector<int> notifiedQuestIDs = Stored::ReadList(KEY_QUEST_NOTIFIED, Stored::NOT_NEGATIVE);
 };
@@ -50,51 +53,51 @@ bool& BlockPuzzleData::restoreGame() {
 }
 
 std::optional<std::vector<int>> BlockPuzzleData::GetBoardInfo(const std::string& game) {
-    return Stored::TryReadList(KEY_1010_BOARD + game, TRIPLE);
+    return SavedGame(game).GetBoardInfo();
 }
 
 void BlockPuzzleData::SaveBoardInfo(const std::string& game, const std::vector<int>& boardInfo) {
-    Stored::WriteList(KEY_1010_BOARD + game, boardInfo);
+    SavedGame(game).SaveBoardInfo(boardInfo);
 }
 
 std::optional<std::vector<int>> BlockPuzzleData::GetShapeInfo(const std::string& game) {
-    return Stored::TryReadList(KEY_1010_SHAPE + game, TRIPLE);
+    return SavedGame(game).GetNextList(NUMBERS_PER_SHAPE);
 }
 
 void BlockPuzzleData::SaveShapeInfo(const std::string& game, const std::vector<int>& shapeInfo) {
-    Stored::WriteList(KEY_1010_SHAPE + game, shapeInfo);
+    SavedGame(game).SaveNextList(shapeInfo);
 }
 
 int BlockPuzzleData::GetCurrentScore(const std::string& game) {
-    return Stored::ReadCount(KEY_1010_SCORE + game);
+    return SavedGame(game).GetCurrentScore();
 }
 
 void BlockPuzzleData::SaveCurrentScore(const std::string& game, int score) {
-    Store().SetInt(KEY_1010_SCORE + game, score);
+    SavedGame(game).SetCurrentScore(score);
 }
 
 bool BlockPuzzleData::GetGameOver(const std::string& game) {
-    return Stored::ReadFlag(KEY_1010_GAME_OVER + game);
+    return SavedGame(game).IsGameOver();
 }
 
 void BlockPuzzleData::SetGameOver(const std::string& game, bool isOver) {
-    Stored::WriteFlag(KEY_1010_GAME_OVER + game, isOver);
+    SavedGame(game).SetGameOver(isOver);
 }
 
 int BlockPuzzleData::GetAdReviveTime(const std::string& game) {
-    return Stored::ReadInt(KEY_1010_AD_REVIVE_TIME + game, 0, Stored::USES_IN_A_GAME);
+    return SavedGame(game).GetReviveTimeAd();
 }
 
 void BlockPuzzleData::SetAdReviveTime(const std::string& game, int time) {
-    Store().SetInt(KEY_1010_AD_REVIVE_TIME + game, time);
+    SavedGame(game).SetReviveTimeAd(time);
 }
 
 int BlockPuzzleData::GetStarReviveTime(const std::string& game) {
-    return Stored::ReadInt(KEY_1010_STAR_REVIVE_TIME + game, 0, Stored::USES_IN_A_GAME);
+    return SavedGame(game).GetReviveTimeCoin();
 }
 
 void BlockPuzzleData::SetStarReviveTime(const std::string& game, int time) {
-    Store().SetInt(KEY_1010_STAR_REVIVE_TIME + game, time);
+    SavedGame(game).SetReviveTimeCoin(time);
 }
 
 void BlockPuzzleData::ClearRefreshTime(const std::string& game) {
@@ -103,13 +106,11 @@ void BlockPuzzleData::ClearRefreshTime(const std::string& game) {
 }
 
 int BlockPuzzleData::GetBestScore(const std::string& /*game*/) {
-    return Loaded().bestScore;
+    return Loaded().bestScore.Get();
 }
 
 void BlockPuzzleData::SetBestScore(const std::string& /*game*/, int score) {
-    if (score <= Loaded().bestScore) return;
-    Loaded().bestScore = score;
-    Store().SetInt(KEY_1010_BEST, score);
+    Loaded().bestScore.Raise(score);
 }
 
 void BlockPuzzleData::UnlockShape(int gid) {

@@ -7,34 +7,28 @@
 
 namespace {
 
+constexpr StoredGameKeys KEY_SAVED_GAME{"KEY_SCORE_",    "KEY_BOARD_",     "KEY_NEXT_INFO_",
+                                        "KEY_GAMEOVER_", "KEY_AD_REVIVE_", "KEY_COIN_REVIVE_"};
+
 constexpr const char* KEY_BEST = "KEY_BEST_";
 constexpr const char* KEY_GUIDE_COMPLETE = "KEY_GUIDE_DONE_";
 constexpr const char* KEY_PLAY_TIMES = "KEY_PLAY_TIMES_";
 constexpr const char* KEY_COMPLETE_TIME = "KEY_COMPLETE_TIME_";
-constexpr const char* KEY_SCORE = "KEY_SCORE_";
-constexpr const char* KEY_BOARD = "KEY_BOARD_";
-constexpr const char* KEY_NEXT_INFO = "KEY_NEXT_INFO_";
-constexpr const char* KEY_AD_REVIVE_TIME = "KEY_AD_REVIVE_";
-constexpr const char* KEY_COIN_REVIVE_TIME = "KEY_COIN_REVIVE_";
-constexpr const char* KEY_GAME_OVER = "KEY_GAMEOVER_";
-
-constexpr std::size_t NUMBERS_PER_TILE = 3;
 
 }  // namespace
 
-GameData::GameData(std::string gameId) : gameId(std::move(gameId)) {}
+GameData::GameData(std::string gameId)
+    : StoredGame(KEY_SAVED_GAME, std::move(gameId)), bestScore(Key(KEY_BEST)) {}
 
 void GameData::InitUserData() {
     if (std::exchange(dataInited, true)) return;
-    bestScore = Stored::ReadCount(Key(KEY_BEST));
+    bestScore.Load();
     LoadOwnValues();
 }
 
 void GameData::SetBestScore(int score) {
     InitUserData();
-    if (score <= bestScore) return;
-    bestScore = score;
-    Store().SetInt(Key(KEY_BEST), score);
+    bestScore.Raise(score);
 }
 
 bool GameData::IsGuideComplete() const {
@@ -61,46 +55,6 @@ void GameData::AddCompleteTime() {
     Stored::Increment(Key(KEY_COMPLETE_TIME));
 }
 
-int GameData::GetCurrentScore() const {
-    return Stored::ReadCount(Key(KEY_SCORE));
-}
-
-void GameData::SetCurrentScore(int score) {
-    Store().SetInt(Key(KEY_SCORE), score);
-}
-
-std::optional<std::vector<int>> GameData::GetBoardInfo() const {
-    return Stored::TryReadList(Key(KEY_BOARD), NUMBERS_PER_TILE);
-}
-
-void GameData::SaveBoardInfo(const std::vector<int>& boardInfo) {
-    Stored::WriteList(Key(KEY_BOARD), boardInfo);
-}
-
-int GameData::GetReviveTimeAd() const {
-    return Stored::ReadInt(Key(KEY_AD_REVIVE_TIME), 0, Stored::USES_IN_A_GAME);
-}
-
-void GameData::SetReviveTimeAd(int time) {
-    Store().SetInt(Key(KEY_AD_REVIVE_TIME), time);
-}
-
-int GameData::GetReviveTimeCoin() const {
-    return Stored::ReadInt(Key(KEY_COIN_REVIVE_TIME), 0, Stored::USES_IN_A_GAME);
-}
-
-void GameData::SetReviveTimeCoin(int time) {
-    Store().SetInt(Key(KEY_COIN_REVIVE_TIME), time);
-}
-
-bool GameData::IsGameOver() const {
-    return Stored::ReadFlag(Key(KEY_GAME_OVER));
-}
-
-void GameData::SetGameOver(bool over) {
-    Stored::WriteFlag(Key(KEY_GAME_OVER), over);
-}
-
 void GameData::ClearGameData() {
     SetCurrentScore(0);
     SaveBoardInfo({});
@@ -108,8 +62,4 @@ void GameData::ClearGameData() {
     SetReviveTimeAd(0);
     SetReviveTimeCoin(0);
     SetGameOver(false);
-}
-
-std::string GameData::NextInfoKey() const {
-    return Key(KEY_NEXT_INFO);
 }

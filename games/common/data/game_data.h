@@ -1,24 +1,25 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
+
+#include "shell/core/best_score.h"
+#include "shell/core/stored_game.h"
 
 /// What the two merge games and the two number games all store, under keys that end in the game's
 /// id. Every change is stored at once.
-class GameData {
+class GameData : protected StoredGame {
 public:
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;
     virtual ~GameData() = default;
 
-    const std::string& GameId() const { return gameId; }
+    using StoredGame::GameId;
 
     /// Loads the values that are kept in memory, once in a launch.
     void InitUserData();
 
     /// -1 until the data is loaded.
-    int GetBestScore() const { return bestScore; }
+    int GetBestScore() const { return bestScore.Get(); }
     /// Only raises it.
     void SetBestScore(int score);
 
@@ -29,21 +30,18 @@ public:
     int GetCompleteTime() const;
     void AddCompleteTime();
 
-    // The saved game
+    // The saved game, as `StoredGame` keeps it. The pieces to come are the kind of game's own.
 
-    /// May be as high as the largest `int`.
-    int GetCurrentScore() const;
-    void SetCurrentScore(int score);
-    /// Row, column and power of each tile; nothing when the text is not whole triples of integers.
-    /// Whether those cells and powers can exist is for the game to check.
-    std::optional<std::vector<int>> GetBoardInfo() const;
-    void SaveBoardInfo(const std::vector<int>& boardInfo);
-    int GetReviveTimeAd() const;
-    void SetReviveTimeAd(int time);
-    int GetReviveTimeCoin() const;
-    void SetReviveTimeCoin(int time);
-    bool IsGameOver() const;
-    void SetGameOver(bool over);
+    using StoredGame::GetBoardInfo;
+    using StoredGame::GetCurrentScore;
+    using StoredGame::GetReviveTimeAd;
+    using StoredGame::GetReviveTimeCoin;
+    using StoredGame::IsGameOver;
+    using StoredGame::SaveBoardInfo;
+    using StoredGame::SetCurrentScore;
+    using StoredGame::SetGameOver;
+    using StoredGame::SetReviveTimeAd;
+    using StoredGame::SetReviveTimeCoin;
 
     /// Forgets the saved game, and nothing else.
     virtual void ClearGameData();
@@ -54,12 +52,7 @@ protected:
     /// Loads what a game keeps in memory besides its best score.
     virtual void LoadOwnValues() {}
 
-    std::string Key(const char* prefix) const { return prefix + gameId; }
-    /// Where the pieces to come are kept; each kind of game has its own form for them.
-    std::string NextInfoKey() const;
-
 private:
-    std::string gameId;
-    int bestScore = -1;
+    BestScore bestScore;
     bool dataInited = false;
 };
