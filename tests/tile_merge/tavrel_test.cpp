@@ -42,6 +42,7 @@ TEST_F(Tavrel, TheGuidePlaysToItsEndAndIntoARealGame) {
     Wait(0.6);
     Press("GuideDoneDialog/OnClickPlay");
     Wait(0.5);
+    EXPECT_EQ(Scene(), game.scene);
     EXPECT_EQ(ShownBoard(), "");
     EXPECT_TRUE(player.MakeMove());
 }

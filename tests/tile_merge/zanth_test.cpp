@@ -1,4 +1,6 @@
+#include "games/zanth/dialogs/hex_dialogs.h"
 #include "games/zanth/rules/experience.h"
+#include "shell/core/game_config.h"
 #include "tests/tile_merge/game_fixture.h"
 
 namespace {
@@ -51,10 +53,23 @@ TEST_F(Zanth, AFirstStartLeadsThroughTheGuideIntoARealGame) {
     Wait(0.6);
     Press("GuideDoneDialog/OnClickPlay");
     Wait(0.5);
+    EXPECT_EQ(Scene(), game.scene);
     EXPECT_EQ(ShownBoard(), "");
     EXPECT_EQ(Text("textCurrent"), "0");
     EXPECT_TRUE(Has("goodsLayer"));
     EXPECT_TRUE(player.MakeMove());
+}
+
+TEST_F(Zanth, TheGuideDoneDialogStartsNoGameButItsOwn) {
+    Start("3,4,1", "0,1,1");
+    Get("dialogLayer").Add<GameZanth::DialogHexTutorialDone>().SetGame(GameConfig::GAME_MERGED);
+    Wait(0.6);
+    Press("GuideDoneDialog/OnClickPlay");
+    Wait(0.5);
+    EXPECT_EQ(Scene(), game.scene);
+    EXPECT_TRUE(Has("GuideDoneDialog"));
+    EXPECT_EQ(ShownBoard(), "3_4=2");
+    EXPECT_EQ(GetStore().GetInt(std::string("KEY_GUIDE_DONE_") + GameConfig::GAME_MERGED), 0);
 }
 
 TEST_F(Zanth, TurnsMergeScoreAndEarnExperience) {

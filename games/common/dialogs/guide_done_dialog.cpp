@@ -1,10 +1,12 @@
 #include "games/common/dialogs/guide_done_dialog.h"
 
+#include <algorithm>
+
 #include "shell/core/audio_manager.h"
 #include "shell/ui/widgets/effects.h"
 
-GuideDoneDialog::GuideDoneDialog()
-    : Dialog({"GuideDoneDialog", {800, 820}, "GUIDE_DONE_TITLE", Theme::PRIZE}) {
+GuideDoneDialog::GuideDoneDialog(std::vector<Game> games)
+    : Dialog({"GuideDoneDialog", {800, 820}, "GUIDE_DONE_TITLE", Theme::PRIZE}), games(std::move(games)) {
     Node& panel = *dialogTransform;
     Effects::AddHalo(panel, {"Halo", {0, 130}, {460, 460}});
     panel.Add<Image>({"Trophy", {0, 130}}, Sprites::Art("trophy"));
@@ -21,5 +23,9 @@ void GuideDoneDialog::OnStart() {
 
 void GuideDoneDialog::OnClickPlay() {
     AudioManager::Instance().PlayClick();
-    StartGame(gameName);
+    const auto game =
+        std::ranges::find_if(games, [this](const Game& g) { return g.data.GameId() == gameName; });
+    if (game == games.end()) return;
+    game->data.SetGuideComplete(true);
+    game->gotoGame(false);
 }

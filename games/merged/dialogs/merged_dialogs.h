@@ -17,8 +17,8 @@ public:
 };
 
 class DialogGuideDoneMerged final : public GuideDoneDialog {
-private:
-    void StartGame(const std::string& game) override;
+public:
+    DialogGuideDoneMerged();
 };
 
 }  // namespace GameMerged

@@ -21,21 +21,16 @@ bool ReachesTopRow(const Blocks& board) {
     return NumberBoard::GetMaxRowOnBoard(board) == TOP_ROW;
 }
 
-std::vector<BlockMove> CheckAvailableDrops(const Blocks& board) {
-    return NumberBoard::GravityMoves(board, Drop2048Config::SHAPE);
-}
-
 constexpr NumberGameTraits TRAITS{
     .objectName = "GameController",
     .analyticsLevel = 2,
     .shape = Drop2048Config::SHAPE,
     .cellPosition = Drop2048Utils::GetBlockPos,
+    .gravitySeconds = 0.1F,
+    .gravityWait = 0.25F,
     .newBlocks = Drop2048Config::NEW_BLOCKS,
     .isLost = ReachesTopRow,
     .nextInfoForm = NEXT_INFO_FORM,
-    .gravityMoves = CheckAvailableDrops,
-    .gravitySeconds = 0.1F,
-    .gravityWait = 0.25F,
     .dailyPowers = {9, 12},
     .reviveRows = {3, TOP_ROW},
     .guideBoard = GUIDE_BOARD,

@@ -55,6 +55,8 @@ private:
 
     // The turn
 
+    /// Lets the blocks fall into the gaps below them.
+    BlockList CheckAvailableDrops() { return ApplyGravity(); }
     Blocks GetMatchListBy2(const BlockView& start) const { return MatchOf(start); }
     float DoCombine(const Blocks& match) override;
     Routine UpgradeBlock(Handle<BlockView> block, int power, float delay);

@@ -24,19 +24,18 @@ struct GuideMove {
 struct NumberGameTraits {
     const char* objectName;
     int analyticsLevel;
+    /// Gravity closes the gaps towards the resting edge of this shape.
     BoardShape shape;
     Vec2 (*cellPosition)(int row, int col);
+    /// How long gravity takes to move a block, and how long the chain waits for it.
+    float gravitySeconds;
+    float gravityWait;
+
     PowerDraw newBlocks;
     /// Whether a settled board has no move left.
     bool (*isLost)(const Blocks& board);
     /// The range of each number that the saved game keeps about the blocks to come.
     std::span<const IntRange> nextInfoForm;
-
-    /// The moves that close every gap.
-    std::vector<BlockMove> (*gravityMoves)(const Blocks& board);
-    /// How long gravity takes to move a block, and how long the chain waits for it.
-    float gravitySeconds;
-    float gravityWait;
     /// The merges that count for the daily tasks.
     IntRange dailyPowers;
     /// The rows that a revive clears.
@@ -127,6 +126,9 @@ protected:
     /// Starts a turn's chain with the block that the player has just brought to rest.
     void StartChain(BlockView& landed);
     Routine CheckNextAction(float delayTime);
+    /// Gravity, with which every step of the chain begins: each gap closes towards the resting edge,
+    /// at once on the board while the blocks glide on screen. Returns the blocks that it has moved.
+    BlockList ApplyGravity();
     /// Removes the others of the match, each with a call of `addTrail`, and returns the target, which
     /// is drawn on top and will be examined again.
     BlockView& Absorb(const Blocks& match, Coords target,
@@ -173,8 +175,6 @@ private:
     bool PauseForDialog();
 
     BlockList SettledBlocks() const;
-    /// Returns the blocks that it has moved.
-    BlockList ApplyGravity();
     float CheckMerge(const BlockView& block);
     Routine NextRound(float delay);
     void ShowMergeComboMessage(int combo);

@@ -6,6 +6,7 @@
 #include "games/number2048/controller/number_game_controller.h"
 #include "games/number2048/dialogs/dialog_score_bonus_2048.h"
 #include "games/number2048/rules/merge_rule.h"
+#include "games/number2048/rules/number_board.h"
 #include "games/number2048/rules/rewards.h"
 #include "shell/core/audio_manager.h"
 #include "shell/core/daily_task_utils.h"
@@ -86,7 +87,7 @@ Routine NumberGameController::CheckNextAction(float delayTime) {
 
 NumberGameController::BlockList NumberGameController::ApplyGravity() {
     BlockList moved;
-    for (const auto& [from, to] : traits.gravityMoves(Board())) {
+    for (const auto& [from, to] : NumberBoard::GravityMoves(Board(), traits.shape)) {
         BlockView& block = *GetBlock(from.row, from.col);
         block.SetCoords(to);
         block.SetPriority(CombinePriority::DROP_ON_CRUSH);

@@ -18,21 +18,16 @@ bool IsBoardFull(const Blocks& board) {
     return NumberBoard::IsFull(board, Shoot2048Config::SHAPE);
 }
 
-std::vector<BlockMove> CheckAvailablePops(const Blocks& board) {
-    return NumberBoard::GravityMoves(board, Shoot2048Config::SHAPE);
-}
-
 constexpr NumberGameTraits TRAITS{
     .objectName = "Shoot2048Controller",
     .analyticsLevel = 1,
     .shape = Shoot2048Config::SHAPE,
     .cellPosition = Shoot2048Utils::GetBlockPos,
+    .gravitySeconds = Shoot2048Config::TIME_DROP_DURING,
+    .gravityWait = 0.2F,
     .newBlocks = Shoot2048Config::NEW_BLOCKS,
     .isLost = IsBoardFull,
     .nextInfoForm = NEXT_INFO_FORM,
-    .gravityMoves = CheckAvailablePops,
-    .gravitySeconds = Shoot2048Config::TIME_DROP_DURING,
-    .gravityWait = 0.2F,
     .dailyPowers = {11, 13},
     .reviveRows = {0, 2},
     .guideBoard = GUIDE_BOARD,

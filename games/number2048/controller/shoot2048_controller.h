@@ -49,6 +49,8 @@ private:
 
     // The turn
 
+    /// Lifts the blocks into the gaps above them.
+    BlockList CheckAvailablePops() { return ApplyGravity(); }
     Blocks GetMatchListBy(const BlockView& startBlock) const { return MatchOf(startBlock); }
     float DoCombine(const Blocks& match) override;
     Routine Combine(Blocks match, float delay);

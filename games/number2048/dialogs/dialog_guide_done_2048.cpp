@@ -4,12 +4,6 @@
 #include "games/number2048/data/data_shoot_utils.h"
 #include "shell/core/scene_controller.h"
 
-void DialogGuideDone2048::StartGame(const std::string& game) {
-    if (game == GameConfig::GAME_DROP_2048) {
-        DataDrop2048Utils::SetGuideComplete(true);
-        SceneController::GotoGameDrop2048(false);
-    } else if (game == GameConfig::GAME_SHOOT_2048) {
-        DataShootUtils::SetGuideComplete(true);
-        SceneController::GotoGameShoot2048(false);
-    }
-}
+DialogGuideDone2048::DialogGuideDone2048()
+    : GuideDoneDialog({{DataDrop2048Utils::Data(), SceneController::GotoGameDrop2048},
+                       {DataShootUtils::Data(), SceneController::GotoGameShoot2048}}) {}

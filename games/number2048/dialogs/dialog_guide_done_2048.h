@@ -4,6 +4,6 @@
 
 /// The end of either number game's guide.
 class DialogGuideDone2048 final : public GuideDoneDialog {
-private:
-    void StartGame(const std::string& game) override;
+public:
+    DialogGuideDone2048();
 };

@@ -17,8 +17,8 @@ public:
 };
 
 class DialogHexTutorialDone final : public GuideDoneDialog {
-private:
-    void StartGame(const std::string& game) override;
+public:
+    DialogHexTutorialDone();
 };
 
 }  // namespace GameZanth
