@@ -89,7 +89,6 @@ void Controller::BeginTurn() {
         cells.push_back(block->GetCoords());
     }
     SaveBoardInfo();
-    SaveShapeInfo();
     setup.data.GetUnsettledTurn().SaveUnsettledCells(cells);
 }
 

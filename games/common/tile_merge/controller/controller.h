@@ -148,8 +148,8 @@ protected:
     /// For each daily count that a turn makes, in order: whether to count it now. Not when the turn
     /// is being run again after a relaunch, and had counted it before.
     bool CountNow() { return setup.data.GetUnsettledTurn().Count(); }
-    /// Outside the guide, stores the board and the tray as they are now, with the tiles queued for the
-    /// chain, which is to follow.
+    /// Outside the guide, stores the board as it is now, with the tiles queued for the chain, which is
+    /// to follow. The move must save the tray at the end of this frame, so that all is one commit.
     void BeginTurn();
     bool IsGivenUp() const { return givenUp; }
     void OnClickOptions();
