@@ -163,10 +163,12 @@ TEST_F(CutSwap, TheTurnOfASwapIsFinishedAfterAQuit) {
 }
 
 TEST_P(CutTurn, ADamagedListOfCellsIsADamagedGame) {
-    for (const char* cells : {"x", "1", "9,9", "6,6,6,6"}) {
-        StoreInt("KEY_SCORE_", 500);
+    const Coords drop = GetParam().drop;
+    const std::string twice = fmt::format("{0},{1},{0},{1}", drop.row, drop.col);
+    for (const std::string& cells : {std::string("x"), std::string("1"), std::string("9,9"), twice}) {
         Begin();
         RunFrames(1);
+        StoreInt("KEY_SCORE_", 500);
         GetStore().SetString(std::string("KEY_UNSETTLED_CELLS_") + game.id, cells);
         Relaunch();
         EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty())) << cells;

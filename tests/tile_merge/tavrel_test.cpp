@@ -137,18 +137,30 @@ TEST_F(Tavrel, ARefreshPaidForDuringATurnComesBeforeItsGameOverTest) {
     EXPECT_EQ(Text("blockLayer/3_3"), "128");
 }
 
-TEST_F(Tavrel, ARefreshThatComesWhenTheGameIsOverWaitsOnlyForARevive) {
-    SetAds(AdMode::REWARD);
+TEST_F(Tavrel, ARefreshThatComesDuringTheReviveOfferTakesItsPlace) {
     DropAndGetADomino();
     player.Settle();
+    ASSERT_TRUE(Has("ReviveDialog"));
     RewardRefreshVideo();
-    Wait(0.6);
-    Press("OnClickReviveCoin");
-    Wait(2);
+    EXPECT_FALSE(Has("ReviveDialog"));
+    EXPECT_EQ(StoredInt("KEY_GAMEOVER_"), 0);
     EXPECT_EQ(StoredText("KEY_NEXT_INFO_"), "0,1,7");
+    player.Settle();
     EXPECT_EQ(Text("Shape_0"), "128");
+    EXPECT_EQ(StoredInt("KEY_REFRESH_"), 1);
     EXPECT_TRUE(player.MakeMove());
 
+    // Where even the 128 fits nowhere, the game is lost as before.
+    Start(CrowdedBoard({{0, 3}}), "0,1,1");
+    PlayOn({0, 3});
+    ASSERT_TRUE(Has("ReviveDialog"));
+    RewardRefreshVideo();
+    WaitFor("ReviveDialog");
+    EXPECT_EQ(Text("Shape_0"), "128");
+    EXPECT_EQ(StoredInt("KEY_GAMEOVER_"), 1);
+}
+
+TEST_F(Tavrel, ARefreshThatComesAfterTheGameIsGivenUpIsNotTaken) {
     StoreInt("KEY_COIN_REVIVE_", 2);
     DropAndGetADomino();
     player.Settle();

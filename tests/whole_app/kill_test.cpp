@@ -40,12 +40,15 @@ constexpr int TURN_PATIENCE_MILLISECONDS = 5000 * SLOWNESS;
 struct TurnGame {
     const char* id;
     const char* scene;
+    /// A turn that ends the game may leave its cells behind, in a game that will not be continued.
+    bool endsWithCells;
 };
 
 /// The games that store a turn ahead of its chain.
-constexpr std::array TURN_GAMES{TurnGame{GameConfig::GAME_ZANTH, SceneController::GAME_ZANTH},
-                                TurnGame{GameConfig::GAME_MERGED, SceneController::GAME_MERGED},
-                                TurnGame{GameConfig::GAME_SHOOT_2048, SceneController::GAME_SHOOT_2048}};
+constexpr std::array TURN_GAMES{
+    TurnGame{GameConfig::GAME_ZANTH, SceneController::GAME_ZANTH, false},
+    TurnGame{GameConfig::GAME_MERGED, SceneController::GAME_MERGED, false},
+    TurnGame{GameConfig::GAME_SHOOT_2048, SceneController::GAME_SHOOT_2048, true}};
 
 bool TurnWaits(const StoredValues& values, const TurnGame& game) {
     const auto cells = values.find(std::string("KEY_UNSETTLED_CELLS_") + game.id);
@@ -216,9 +219,8 @@ void ExpectTurnFinished(Playtest& app, const TurnGame& game) {
          ++waited) {
         app.Wait(1);
     }
-    // A turn that ends the game may leave its cells behind a game that will not be continued.
     const bool over = app.GetStore().GetInt(std::string("KEY_GAMEOVER_") + game.id) == 1;
-    EXPECT_TRUE(!TurnWaits(app.GetStore().Values(), game) || over)
+    EXPECT_TRUE(!TurnWaits(app.GetStore().Values(), game) || (over && game.endsWithCells))
         << "the turn of " << game.id << " is not finished";
 }
 

@@ -11,7 +11,7 @@
 /// board and comes to the same end. What the chain counts as it goes (the daily counts) is stored at
 /// once, so the rerun must not count it again: `Count` tells which to skip.
 ///
-/// Its keys end in the game's id. Both are empty while no turn waits.
+/// Its keys end in the game's id. While no turn waits, there are no cells and nothing counted.
 class UnsettledTurn {
 public:
     explicit UnsettledTurn(const std::string& gameId);

@@ -18,6 +18,8 @@ public:
     void OnShow(int reviveTimeAd, int reviveTimeCoin);
     /// `call` hears of a revive in the frame in which it is paid for, ahead of any wait.
     void SetOnBought(std::function<void(bool useCoin)> call) { onBought = std::move(call); }
+    /// A revive is paid for, and the dialog waits only to report it.
+    bool IsReviving() const { return !canClick; }
 
 protected:
     struct Action {

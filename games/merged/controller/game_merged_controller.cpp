@@ -84,15 +84,12 @@ void GameMergedController::OnClickWatchRefresh() {
     ShowMessage("Ads not ready!");
 }
 
+// A video takes some frames to open, in which the player may have begun a move.
 void GameMergedController::GrantRefresh() {
-    constexpr float REFRESH_DELAY = 0.5F;
-    // A video takes some frames to open, in which the player may have begun a move; the refresh
-    // then waits for that move's end, and comes before its game-over test.
-    if (IsGivenUp()) return;
+    if (!GiveRefresh()) return;
     ++refreshTime;
     SaveRefreshTime();
     UpdateRefreshLabel();
-    GiveRefresh(REFRESH_DELAY);
 }
 
 void GameMergedController::GiveCoinBonus(Vec2 worldPos, int amount, bool /*showAdsOnComplete*/) {

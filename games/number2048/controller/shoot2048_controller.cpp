@@ -70,14 +70,14 @@ std::vector<int> Shoot2048Controller::NextInfo(int power, int powerAfter) const 
     return {power, powerAfter};
 }
 
-void Shoot2048Controller::Resume(std::vector<int> nextInfo, std::vector<Coords> unsettledCells) {
+void Shoot2048Controller::Resume(std::vector<int> nextInfo, std::vector<Coords> cellsToSettle) {
     if (nextInfo.empty()) nextInfo = {GeneratePower(), GeneratePower()};
     PlaceCurrentBlock(nextInfo[0]);
     nextPower = nextInfo[1];
 
-    if (!unsettledCells.empty()) {
+    if (!cellsToSettle.empty()) {
         Hold();
-        StartGoodsTurn(std::move(unsettledCells), RESUMED_TURN_WAIT);
+        StartGoodsTurn(std::move(cellsToSettle), RESUMED_TURN_WAIT);
         DataShootUtils::GetUnsettledTurn().Resume();
     }
 }

@@ -23,7 +23,7 @@ private:
     BlockView& AddBlockView(Node& parent) override { return parent.Add<NumberShoot>(); }
     void PlaceCurrentBlock(int power) override;
     std::vector<int> NextInfo(int power, int powerAfter) const override;
-    void Resume(std::vector<int> nextInfo, std::vector<Coords> unsettledCells) override;
+    void Resume(std::vector<int> nextInfo, std::vector<Coords> cellsToSettle) override;
     void OnStart() override;
     void OnSave() override;
     void OnApplicationPause(bool paused) override;

@@ -101,7 +101,7 @@ Routine Controller::CheckFirstPiece() {
 
 void Controller::EnableUserOp() {
     if (refreshPending) {
-        DoRefresh(PENDING_REFRESH_SECONDS);
+        DoRefresh(REFRESH_DELAY);
         return;
     }
     canOperate = true;

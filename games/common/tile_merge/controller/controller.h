@@ -54,10 +54,12 @@ public:
     std::vector<int> GenerateNumbers(int count) const;
     /// After `delay` seconds, swaps the tray's piece for a single 128, and then takes input.
     Routine DoRefresh(float delay);
-    /// A refresh has been paid for: the 128 is stored at once, and shown now if the game takes input,
-    /// or else as soon as it stops for the player: when the piece in hand is back, or at the end of
-    /// the running turn, before its game-over test. Nothing, once the game has been given up.
-    void GiveRefresh(float delay);
+    /// A refresh has been paid for. False, with nothing done, once the game has been given up.
+    /// Otherwise the 128 is stored at once, and shown now if the game takes input, or else as soon as
+    /// the game stops for the player: when the piece in hand is back, or at the end of the running
+    /// turn, before its game-over test. A revive that is offered for want of a fit gives way to it,
+    /// and the game-over test is made again.
+    bool GiveRefresh();
     int GetRefreshTimeLeft() const;
 
     // Start, saves and buttons: controller.cpp
@@ -151,7 +153,6 @@ protected:
     /// Outside the guide, stores the board as it is now, with the tiles queued for the chain, which is
     /// to follow. The move must save the tray at the end of this frame, so that all is one commit.
     void BeginTurn();
-    bool IsGivenUp() const { return givenUp; }
     void OnClickOptions();
     void OnClickDailyTask();
     void SaveBoardInfo();
@@ -183,8 +184,8 @@ protected:
 private:
     /// Both games report to the analytics as this level.
     static constexpr int ANALYTICS_LEVEL = 4;
-    /// Before the show of a refresh that has waited.
-    static constexpr float PENDING_REFRESH_SECONDS = 0.2F;
+    /// Before the show of a refresh.
+    static constexpr float REFRESH_DELAY = 0.5F;
 
     // controller.cpp
     SavedGame LoadGame();
@@ -205,6 +206,8 @@ private:
     Routine OnShapeChanged();
     /// The show of `DoRefresh`, without taking input at its end.
     Routine RefreshTray(float delay);
+    /// Shows a refresh that has waited, if there is one, and then takes input if the piece fits.
+    Routine CheckGameOverAfterRefresh();
 
     // controller_touch.cpp
     bool CanTake(const PieceView& shape) const;
@@ -240,7 +243,7 @@ private:
     Setup setup;
     bool canOperate = false;
     bool givenUp = false;
-    /// A refresh is paid for and stored, and waits for the game to stop for the player.
+    /// A refresh is paid for and stored as the tray, and its 128 is not yet in the tray.
     bool refreshPending = false;
     /// The piece under the finger, and the cells that its tiles would take.
     Handle<PieceView> currentShape;

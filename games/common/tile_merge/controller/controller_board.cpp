@@ -2,6 +2,7 @@
 
 #include "engine/host/random.h"
 #include "engine/motion/tweens.h"
+#include "games/common/dialogs/revive_dialog.h"
 #include "games/common/tile_merge/controller/controller.h"
 #include "games/common/tile_merge/rules/constants.h"
 #include "games/common/tile_merge/rules/dealing.h"
@@ -127,15 +128,28 @@ Routine Controller::DoRefresh(float delay) {
     EnableUserOp();
 }
 
-void Controller::GiveRefresh(float delay) {
-    if (givenUp) return;
+bool Controller::GiveRefresh() {
+    if (givenUp) return false;
     if (canOperate) {
         DisableUserOp();
-        DoRefresh(delay);
-        return;
+        DoRefresh(REFRESH_DELAY);
+        return true;
     }
     refreshPending = true;
     SaveShapeInfo();
+    auto* offer = dialogLayer->Find<ReviveDialog>("ReviveDialog");
+    if (offer && !offer->IsReviving()) {
+        offer->Destroy();
+        setup.data.SetGameOver(false);
+        CheckGameOverAfterRefresh();
+    }
+    return true;
+}
+
+Routine Controller::CheckGameOverAfterRefresh() {
+    if (refreshPending) co_await RefreshTray(REFRESH_DELAY);
+    SolutionCheckForShapes();
+    CheckGameOver();
 }
 
 Routine Controller::RefreshTray(float delay) {

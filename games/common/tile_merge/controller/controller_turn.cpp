@@ -107,9 +107,7 @@ Routine Controller::NextRound(float delay) {
     setup.data.SetCurrentScore(currentScore);
     setup.data.GetUnsettledTurn().Clear();
     // A refresh that came during the turn may save the game.
-    if (refreshPending) co_await RefreshTray(PENDING_REFRESH_SECONDS);
-    SolutionCheckForShapes();
-    CheckGameOver();
+    CheckGameOverAfterRefresh();
 }
 
 Routine Controller::ShowComboEffect(float crushDelay, int combo) {
